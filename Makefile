@@ -1,0 +1,54 @@
+# Two commands for everything: `make run` (the day/night game), `make paddles`, and `make test`.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+CMAKE_FLAGS ?=
+ifdef CI
+CMAKE_FLAGS += -DWERROR=ON
+endif
+
+PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev \
+           libbenchmark-dev xvfb xdotool libx11-dev clang libclang-rt-dev
+
+SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all setup build run paddles test test-fast test-asan bench clean
+
+all: build
+
+# Installs the Debian packages that are missing.
+setup:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+build: setup
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/bin/murkorb
+
+paddles: build
+	$(BUILD)/bin/paddles
+
+# The whole suite, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: test-fast test-asan
+
+test-fast: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-asan: setup
+	cmake -S . -B $(ASAN_BUILD) -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE real_window
+
+bench: setup
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+	build-bench/bin/benchmarks
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) build-bench

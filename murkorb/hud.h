@@ -1,0 +1,4 @@
+// The status display drawn over the world on every tick.
+#pragma once
+
+void DrawHud();

@@ -1,0 +1,4 @@
+// The paddle game.
+#pragma once
+
+void GameMain();

@@ -1,0 +1,20 @@
+// Text files with one byte per character.
+#pragma once
+#include <string>
+#include "platform/object.h"
+
+class TStream;  // defined in textfile.cpp
+
+// Resource names may use '\' or '/' as the folder separator.
+Ref<TStream> ReadFile(const std::string& path);   // empty when the file cannot be opened
+Ref<TStream> WriteFile(const std::string& path);  // creates or empties; empty on failure
+// One line: up to a line feed, a zero byte or the end of the file; carriage returns are
+// dropped wherever they stand. At the end of the file (or on an empty stream) an empty text.
+std::u16string ReadLine(const Ref<TStream>& stream);
+bool Eof(const Ref<TStream>& stream);
+// Writes the text (low byte of each character) followed by carriage return and line feed.
+void WriteLine(const Ref<TStream>& stream, const std::u16string& text);
+void CloseFile(const Ref<TStream>& stream);
+
+// Maps a resource name with '\' separators to a path for this system.
+std::string ResourcePath(const std::string& name);
