@@ -15,6 +15,3 @@ bool Eof(const Ref<TStream>& stream);
 // Writes the text (low byte of each character) followed by carriage return and line feed.
 void WriteLine(const Ref<TStream>& stream, const std::u16string& text);
 void CloseFile(const Ref<TStream>& stream);
-
-// Maps a resource name with '\' separators to a path for this system.
-std::string ResourcePath(const std::string& name);
