@@ -25,6 +25,7 @@ extern float Daylight;
 extern int32_t DayNumber;
 extern int32_t MurklerCount;
 extern int32_t GrowthThreshold;
+extern int32_t LevelGrowthThreshold;  // the chosen level's growth threshold; a new game starts with it
 extern int32_t Greed;
 extern int32_t Fascination;
 extern int32_t PersonCount;

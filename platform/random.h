@@ -10,8 +10,9 @@ void SeedRnd(int32_t seed);
 double Rnd(double a, double b);
 // Integer draw: a + trunc(u * (b - a + 1)), both bounds included. Bounds swapped when b < a.
 int32_t Rand(int32_t a, int32_t b);
-// Current generator state (tests and replays).
+// Current generator state, and its reset to the state before any seeding (tests).
 int32_t RndState();
+void ResetRandom();
 
 // Sine and cosine of an angle in degrees, in double precision.
 double SinDegrees(double degrees);
