@@ -39,17 +39,17 @@ public:
 
     private:
         friend class TList;
-        explicit Iterator(std::shared_ptr<Link> at);
+        explicit Iterator(std::shared_ptr<Link> at) { Arrive(std::move(at)); }
         void Arrive(std::shared_ptr<Link> at);
         std::shared_ptr<Link> current_;  // null at the end
         std::shared_ptr<Link> next_;     // taken when the walk arrives at current_
-        std::shared_ptr<Link> head_;
     };
-    Iterator begin() const;
-    Iterator end() const;
+    Iterator begin() const { return Iterator(first_); }
+    Iterator end() const { return Iterator(); }
 
 private:
-    std::shared_ptr<Link> head_;  // sentinel of a circular doubly linked list
+    std::shared_ptr<Link> first_;
+    Link* last_ = nullptr;
     int count_ = 0;
 };
 
