@@ -1,0 +1,56 @@
+#include "paddles/paddle.h"
+
+#include "paddles/ball.h"
+#include "paddles/game.h"
+#include "paddles/globals.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kHeight = 120;
+constexpr int kWinningPoints = 10;
+constexpr int kKeyW = 87, kKeyS = 83, kKeyUp = 38, kKeyDown = 40;
+
+}  // namespace
+
+void TPlayer::Draw() {
+    if (nr == 1) {
+        DrawRect(34, Y, 1, kHeight);   // face line
+        DrawRect(10, Y, 20, kHeight);  // body
+    }
+    if (nr == 2) {
+        DrawRect(605, Y, 1, kHeight);
+        DrawRect(610, Y, 20, kHeight);
+    }
+    DrawText(ToText(Points), 300 + 30 * (nr - 1), 10);
+    if (Points >= kWinningPoints) ShowWinner(nr);
+}
+
+void TPlayer::Move() {
+    if (isKi == 1) {
+        // Aim the paddle's centre at the top edge of the leftmost ball. The target is kept
+        // in signed whole pixels, so a ball above the window counts as above the paddle.
+        int32_t targetX = 12345;
+        int32_t targetY = 0;
+        for (const Ref<Object>& o : *BallList) {
+            Ref<TBall> ball = As<TBall>(o);
+            if (!ball) continue;
+            if (double(ball->X) < double(targetX)) {
+                targetX = int32_t(ball->X);
+                targetY = int32_t(ball->Y);
+            }
+        }
+        // Within less than one step of the target the two steps cancel out.
+        if (Y + kHeight / 2 > targetY) Y -= Speed;
+        if (Y + kHeight / 2 < targetY) Y += Speed;
+        return;
+    }
+    if (nr == 1) {
+        Y -= KeyDown(kKeyW) * Speed;
+        Y += KeyDown(kKeyS) * Speed;
+    }
+    if (nr == 2) {
+        Y -= KeyDown(kKeyUp) * Speed;
+        Y += KeyDown(kKeyDown) * Speed;
+    }
+}

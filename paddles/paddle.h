@@ -1,0 +1,18 @@
+// A player's paddle and score.
+#pragma once
+#include <cstdint>
+#include "platform/object.h"
+
+class TPlayer : public Object {
+public:
+    int32_t Y = 0;       // top edge; the paddle is 120 pixels tall and never kept in the window
+    uint8_t nr = 0;      // 1 left, 2 right
+    uint8_t isKi = 0;    // 1 when the computer steers it
+    uint8_t Points = 0;
+    int32_t Speed = 0;   // step per pass; negative reverses the keys
+
+    // Draws the paddle and the score; ends the program at 10 points.
+    virtual void Draw();
+    // One pass's step, by keys or towards the ball with the smallest X.
+    virtual void Move();
+};
