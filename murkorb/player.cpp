@@ -1,1 +1,95 @@
-// (being written)
+// The player's figure: pick-up, a Murkler's touch, the key moves, the drop and the walk cycle.
+#include "murkorb/player.h"
+
+#include <memory>
+
+#include "murkorb/globals.h"
+#include "platform/input.h"
+#include "platform/list.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kKeyW = 87, kKeyS = 83, kKeyA = 65, kKeyD = 68, kKeySpace = 32;
+
+// The tile of the pixel point, as every rule computes it.
+int32_t TileAt(int32_t px, int32_t py) { return Tiles.At(px / 8, py / 8); }
+
+// The offset, in pixels, of the tile behind the figure for each direction.
+struct Offset {
+    int32_t dx, dy;
+};
+constexpr Offset kBehind[9] = {
+    {0, 0}, {0, 8}, {-8, 8}, {-8, 0}, {-8, -8}, {0, -8}, {8, -8}, {8, 0}, {8, 8},
+};
+
+}  // namespace
+
+Player::Player() {
+    kind = KindPlayer;
+    speed = 2;
+}
+
+void Player::Update() {
+    if (TileAt(x, y) == TileDiamond) {
+        Tiles.Set(x / 8, y / 8, TileFloor);
+        diamonds += 1;
+    }
+
+    if (contact) {
+        speed = 1;
+        if (contact->kind == KindMurkler) {
+            if (diamonds > 1) {
+                diamonds /= 2;
+                speed = -8;  // the knock-back: held keys move a tile backwards
+            } else {
+                auto murkler = std::make_shared<Murkler>();
+                murkler->x = x;
+                murkler->y = y;
+                murkler->dir = RandomDirection();
+                Entities->Remove(this);
+                CurrentPlayer = murkler;
+                murkler->speed = 2;
+                Entities->AddLast(murkler);
+            }
+        }
+        contact.reset();
+    } else {
+        speed = 2;
+    }
+
+    bool moved = false;
+    if (KeyDown(kKeyW) && TileAt(x, y - speed) != TileWall) {
+        y -= speed;
+        dir = 1;
+        moved = true;
+    }
+    if (KeyDown(kKeyS) && TileAt(x, y + speed) != TileWall) {
+        y += speed;
+        dir = 5;
+        moved = true;
+    }
+    if (KeyDown(kKeyA) && TileAt(x - speed, y) != TileWall) {
+        x -= speed;
+        dir = dir == 1 ? 8 : dir == 5 ? 6 : 7;
+        moved = true;
+    }
+    if (KeyDown(kKeyD) && TileAt(x + speed, y) != TileWall) {
+        x += speed;
+        dir = dir == 1 ? 2 : dir == 5 ? 4 : 3;
+        moved = true;
+    }
+
+    // The press count is used up on every update, whether a diamond can be dropped or not.
+    if (KeyHit(kKeySpace) != 0 && diamonds > 0 && dir >= 1 && dir <= 8) {
+        const int32_t bx = x + kBehind[dir].dx;
+        const int32_t by = y + kBehind[dir].dy;
+        if (TileAt(bx, by) == TileFloor) {
+            Tiles.Set(bx / 8, by / 8, TileDiamond);
+            diamonds -= 1;
+        }
+    }
+
+    if (moved) frame += 1;
+    if (frame > 7) frame = 0;
+}
