@@ -23,3 +23,5 @@ Backend& CurrentBackend() {
     }
     return *Installed();
 }
+
+bool BackendInstalled() { return Installed() != nullptr; }

@@ -26,6 +26,7 @@ public:
 
 void InstallBackend(std::unique_ptr<Backend> backend);
 Backend& CurrentBackend();  // aborts with a message when none is installed
+bool BackendInstalled();
 
 // Keyboard events from the back end (kept by the keyboard module).
 void PostKeyDown(int key, bool autoRepeat);

@@ -8,6 +8,9 @@
 
 namespace headless {
 
+// Virtual time counts milliseconds from the start of the run (event times, stop limits,
+// NowMillis); the clock that the program reads shows startMillis plus it, wrapped to 32 bits.
+
 struct KeyEvent {
     enum Kind { Down, Up, Type, FocusLost } kind;
     uint32_t atMillis;  // virtual time at which the event becomes pending

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/backends/backend.h"
+#include "platform/backends/headless/headless.h"
+#include "platform/input.h"
+
+using headless::KeyEvent;
+using headless::Scenario;
+
+namespace {
+
+constexpr int kW = 87, kA = 65, kEscape = 27, kShift = 16;
+
+TEST(Keyboard, HitCountsPressesAndTheQueryResetsIt) {
+    headless::Install(Scenario().Press(10, kA).Press(40, kA).Press(70, kA));
+    headless::AdvanceTo(50);
+    EXPECT_EQ(KeyHit(kA), 2);
+    EXPECT_EQ(KeyHit(kA), 0);
+    headless::AdvanceTo(100);
+    EXPECT_EQ(KeyHit(kA), 1);
+}
+
+TEST(Keyboard, DownReportsTheHeldKeyAndLeavesItsCount) {
+    headless::Install(Scenario().Hold(10, 100, kW));
+    headless::AdvanceTo(20);
+    EXPECT_EQ(KeyDown(kW), 1);
+    EXPECT_EQ(KeyDown(kW), 1);
+    EXPECT_EQ(KeyHit(kW), 1);
+    headless::AdvanceTo(100);
+    EXPECT_EQ(KeyDown(kW), 0);
+    EXPECT_EQ(KeyHit(kW), 0);
+}
+
+TEST(Keyboard, AutoRepeatHoldsTheKeyWithoutCounting) {
+    headless::Install();
+    PostKeyDown(kW, false);
+    PostKeyDown(kW, true);
+    PostKeyDown(kW, true);
+    EXPECT_EQ(KeyDown(kW), 1);
+    EXPECT_EQ(KeyHit(kW), 1);
+}
+
+TEST(Keyboard, KeyCodesOutsideTheTableAreIgnored) {
+    headless::Install();
+    PostKeyDown(300, false);
+    PostKeyDown(-1, false);
+    EXPECT_EQ(KeyHit(300), 0);
+    EXPECT_EQ(KeyDown(-1), 0);
+}
+
+TEST(Keyboard, TypedCharactersComeInOrderThenZero) {
+    headless::Install(Scenario().TypeChar(10, 'a').TypeChar(20, 0x00F6).TypeChar(30, '1'));
+    headless::AdvanceTo(30);
+    EXPECT_EQ(GetChar(), 'a');
+    EXPECT_EQ(GetChar(), 0x00F6);
+    EXPECT_EQ(GetChar(), '1');
+    EXPECT_EQ(GetChar(), 0);
+}
+
+TEST(Keyboard, FocusLossAndFlushForgetHeldKeysCountsAndCharacters) {
+    struct Case {
+        const char* name;
+        bool byFocusLoss;
+    };
+    for (const Case& c : {Case{"focus lost", true}, Case{"FlushKeys", false}}) {
+        SCOPED_TRACE(c.name);
+        Scenario scenario;
+        scenario.Hold(10, 1000, kW).TypeChar(20, 'x');
+        if (c.byFocusLoss) scenario.events.push_back({KeyEvent::FocusLost, 30, 0});
+        headless::Install(scenario);
+        headless::AdvanceTo(40);
+        if (!c.byFocusLoss) FlushKeys();
+        EXPECT_EQ(KeyDown(kW), 0);
+        EXPECT_EQ(KeyHit(kW), 0);
+        EXPECT_EQ(KeyHit('X'), 0);
+        EXPECT_EQ(GetChar(), 0);
+    }
+}
+
+TEST(Keyboard, WaitKeyReturnsTheKeyAndLeavesItsCharacterQueued) {
+    struct Case {
+        const char* name;
+        Scenario script;
+        int key;        // WaitKey's result
+        int character;  // GetChar right after it
+    };
+    std::vector<Case> cases = {
+        {"digit 1", Scenario().TypeChar(100, '1'), '1', '1'},
+        {"letter", Scenario().TypeChar(100, 'q'), 'Q', 'q'},
+        {"key without a character", Scenario().Press(100, kShift), kShift, 0},
+        {"escape", Scenario().Press(100, kEscape), kEscape, 0},
+        // A press made before the wait is flushed; the next one ends it.
+        {"earlier press flushed", Scenario().Press(0, kA).TypeChar(100, 'b'), 'B', 'b'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        headless::Install(c.script);
+        headless::AdvanceTo(5);
+        EXPECT_EQ(WaitKey(), c.key);
+        EXPECT_EQ(headless::NowMillis(), 100u);
+        EXPECT_EQ(GetChar(), c.character);
+        EXPECT_EQ(KeyHit(c.key), 0) << "the wait consumes the press";
+    }
+}
+
+TEST(Keyboard, WaitKeyWaitsForAPressNotForAHeldKey) {
+    // W is held through the wait (flushed at its start); its release is no press.
+    headless::Install(Scenario().Hold(0, 50, kW).Press(200, kA));
+    headless::AdvanceTo(10);
+    EXPECT_EQ(WaitKey(), kA);
+    EXPECT_EQ(headless::NowMillis(), 200u);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/textfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each test runs in a fresh temporary folder.
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = fs::current_path();
+        folder_ = fs::temp_directory_path() / ("textfile_test_" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "res");
+        fs::current_path(folder_);
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+    }
+
+    static void Put(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Get(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    fs::path previous_, folder_;
+};
+
+TEST_F(TextFileTest, ReadLineSplitsAtLineFeedZeroByteAndEnd) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::u16string> lines;  // then an empty text at the end
+    };
+    std::vector<Case> cases = {
+        {"line feeds", "12\n34\n", {u"12", u"34"}},
+        {"carriage return and line feed", "12\r\n34\r\n", {u"12", u"34"}},
+        {"carriage return inside a line", "1\r2\r\r3\n", {u"123"}},
+        {"carriage returns alone end no line", "12\r34\r", {u"1234"}},
+        {"zero byte", std::string("12\0" "34", 5), {u"12", u"34"}},
+        {"no line end at the end", "12\n34", {u"12", u"34"}},
+        {"empty line kept", "1\n\n2\n", {u"1", u"", u"2"}},
+        {"one byte per character", "\xEF\xBB\xBF" "9\xE9", {u"\u00EF\u00BB\u00BF9\u00E9"}},
+        {"empty file", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put("res/map.txt", c.bytes);
+        auto stream = ReadFile("res/map.txt");
+        ASSERT_TRUE(stream);
+        for (const auto& line : c.lines) {
+            EXPECT_FALSE(Eof(stream));
+            EXPECT_EQ(ReadLine(stream), line);
+        }
+        EXPECT_TRUE(Eof(stream));
+        EXPECT_EQ(ReadLine(stream), u"");
+        EXPECT_EQ(ReadLine(stream), u"");
+        CloseFile(stream);
+    }
+}
+
+TEST_F(TextFileTest, BackslashReachesTheSameFile) {
+    Put("res/map.txt", "5\n");
+    auto stream = ReadFile("res\\map.txt");
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(ReadLine(stream), u"5");
+}
+
+TEST_F(TextFileTest, WriteLineEndsWithCarriageReturnLineFeedAndEmptiesTheFile) {
+    Put("res/out.txt", "an older and much longer content\n");
+    auto stream = WriteFile("res\\out.txt");
+    ASSERT_TRUE(stream);
+    WriteLine(stream, u"012");
+    WriteLine(stream, u"");
+    WriteLine(stream, u"\u0141\u00E9");  // low bytes 0x41 and 0xE9
+    CloseFile(stream);
+    EXPECT_EQ(Get("res/out.txt"), "012\r\n\r\nA\xE9\r\n");
+}
+
+TEST_F(TextFileTest, MapSizedFileRoundTrips) {
+    std::vector<std::u16string> rows;
+    for (int y = 0; y < 201; ++y) {
+        std::u16string row;
+        for (int x = 0; x < 201; ++x) row += char16_t('0' + (x * 7 + y * 3) % 10);
+        rows.push_back(row);
+    }
+    auto out = WriteFile("res/map.txt");
+    for (const auto& row : rows) WriteLine(out, row);
+    CloseFile(out);
+    EXPECT_EQ(fs::file_size("res/map.txt"), 40803u);
+
+    auto in = ReadFile("res/map.txt");
+    for (const auto& row : rows) ASSERT_EQ(ReadLine(in), row);
+    EXPECT_TRUE(Eof(in));
+    CloseFile(in);
+}
+
+TEST_F(TextFileTest, FailedOpenGivesNoStreamAndEveryCallStaysSafe) {
+    EXPECT_FALSE(ReadFile("res/missing.txt"));
+    EXPECT_FALSE(ReadFile("res"));  // a folder is no file
+    EXPECT_FALSE(WriteFile("no_such_folder/out.txt"));
+    Ref<TStream> none;
+    EXPECT_EQ(ReadLine(none), u"");
+    EXPECT_TRUE(Eof(none));
+    WriteLine(none, u"x");
+    CloseFile(none);
+}
+
+TEST_F(TextFileTest, ClosingTwiceIsSafeAndAClosedStreamReadsNothing) {
+    Put("res/map.txt", "12\n");
+    auto stream = ReadFile("res/map.txt");
+    CloseFile(stream);
+    CloseFile(stream);
+    EXPECT_EQ(ReadLine(stream), u"");
+    EXPECT_TRUE(Eof(stream));
+}
+
+TEST_F(TextFileTest, AStreamOpenedForWritingReadsNothing) {
+    auto stream = WriteFile("res/out.txt");
+    EXPECT_EQ(ReadLine(stream), u"");
+    EXPECT_TRUE(Eof(stream));
+}
+
+}  // namespace
