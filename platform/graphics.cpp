@@ -1,1 +1,390 @@
-// (being written)
+// The software canvas, the drawing state and everything that draws onto the canvas:
+// rectangles, image frames (plain and filtered) and text in the built-in font.
+//
+// Positions and sizes are doubles; a rectangle covers the pixels from floor(x) up to, not
+// including, floor(x + width) (likewise vertically), so whole-number positions land exactly.
+// An area with no width or height (also a negative one) draws nothing. Clipping is done
+// once per call in 64-bit integers, exact for any position, including far off the canvas.
+#include "platform/graphics.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "platform/backends/backend.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/startup.h"
+
+namespace {
+
+constexpr uint32_t kOpaqueBlack = 0xFF000000;
+constexpr int kMaxWindowSide = 16384;
+// Coverage (source alpha times pen alpha, both 0..255) below one half of 255 * 255 is
+// skipped under MASKBLEND.
+constexpr uint32_t kHalfCoverage = 255 * 255 / 2;
+
+struct Canvas {
+    std::vector<uint32_t> pixels;  // 0xAARRGGBB, always opaque
+    int width = 0;
+    int height = 0;
+    bool clearPending = false;  // Cls is applied by the next drawing call or present
+};
+
+struct DrawState {
+    int red = 255, green = 255, blue = 255;  // as set; clamped on use
+    double alpha = 1.0;                      // as set; clamped on use
+    int blend = MASKBLEND;
+    double scaleX = 1.0, scaleY = 1.0;
+};
+
+Canvas canvas;
+DrawState state;
+
+// The canvas ready for drawing (a pending clear applied), or null before the window opens.
+uint32_t* Target() {
+    if (canvas.pixels.empty()) return nullptr;
+    if (canvas.clearPending) {
+        std::fill(canvas.pixels.begin(), canvas.pixels.end(), kOpaqueBlack);
+        canvas.clearPending = false;
+    }
+    return canvas.pixels.data();
+}
+
+// x / 255, rounded, for x up to 65535: multiply-shift instead of a division.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+inline uint32_t Red(uint32_t pixel) { return (pixel >> 16) & 0xFF; }
+inline uint32_t Green(uint32_t pixel) { return (pixel >> 8) & 0xFF; }
+inline uint32_t Blue(uint32_t pixel) { return pixel & 0xFF; }
+inline uint32_t Alpha(uint32_t pixel) { return pixel >> 24; }
+inline uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue) { return (red << 16) | (green << 8) | blue; }
+
+// The drawing state resolved for one call: colour and alpha clamped to 0..255.
+struct Pen {
+    uint32_t red, green, blue, alpha;
+    bool mask;   // MASKBLEND: drawn opaque or not at all
+    bool plain;  // white at full alpha: source colours pass unchanged
+};
+
+Pen CurrentPen() {
+    Pen pen;
+    pen.red = uint32_t(std::clamp(state.red, 0, 255));
+    pen.green = uint32_t(std::clamp(state.green, 0, 255));
+    pen.blue = uint32_t(std::clamp(state.blue, 0, 255));
+    const double alpha = std::isnan(state.alpha) ? 0.0 : std::clamp(state.alpha, 0.0, 1.0);
+    pen.alpha = uint32_t(std::lround(alpha * 255.0));
+    pen.mask = state.blend != ALPHABLEND;
+    pen.plain = pen.red == 255 && pen.green == 255 && pen.blue == 255 && pen.alpha == 255;
+    return pen;
+}
+
+inline uint32_t Tint(uint32_t source, const Pen& pen) {
+    return Rgb(Div255(Red(source) * pen.red), Div255(Green(source) * pen.green), Div255(Blue(source) * pen.blue));
+}
+
+// `colour` laid over `below` with opacity 1..254 (of 255).
+inline uint32_t Mix(uint32_t colour, uint32_t below, uint32_t opacity) {
+    const uint32_t keep = 255 - opacity;
+    return kOpaqueBlack | Rgb(Div255(Red(colour) * opacity + Red(below) * keep),
+                              Div255(Green(colour) * opacity + Green(below) * keep),
+                              Div255(Blue(colour) * opacity + Blue(below) * keep));
+}
+
+// One source pixel (straight alpha) drawn under the pen.
+inline void Plot(uint32_t& target, uint32_t source, const Pen& pen) {
+    const uint32_t coverage = Alpha(source) * pen.alpha;
+    if (pen.mask) {
+        if (coverage > kHalfCoverage) target = kOpaqueBlack | Tint(source, pen);
+        return;
+    }
+    const uint32_t opacity = Div255(coverage);
+    if (opacity == 0) return;
+    const uint32_t colour = Tint(source, pen);
+    target = opacity == 255 ? kOpaqueBlack | colour : Mix(colour, target, opacity);
+}
+
+// A row of source pixels drawn under the pen, with fast paths for the untinted pen.
+void BlendSpan(uint32_t* target, const uint32_t* source, int count, const Pen& pen) {
+    if (pen.plain && pen.mask) {
+        for (int i = 0; i < count; ++i) {
+            if (source[i] >= 0x80000000u) target[i] = source[i] | kOpaqueBlack;  // alpha 128 and up
+        }
+    } else if (pen.plain) {
+        for (int i = 0; i < count; ++i) {
+            const uint32_t opacity = Alpha(source[i]);
+            if (opacity == 255) target[i] = source[i];
+            else if (opacity != 0) target[i] = Mix(source[i], target[i], opacity);
+        }
+    } else {
+        for (int i = 0; i < count; ++i) Plot(target[i], source[i], pen);
+    }
+}
+
+// A solid colour under the pen (rectangles and glyphs): drawn opaque, mixed, or not at all.
+struct Ink {
+    uint32_t colour;
+    uint32_t opacity;  // 0..255
+};
+
+Ink CurrentInk(const Pen& pen) {
+    const uint32_t opacity = pen.mask ? (255 * pen.alpha > kHalfCoverage ? 255 : 0) : pen.alpha;
+    return {kOpaqueBlack | Rgb(pen.red, pen.green, pen.blue), opacity};
+}
+
+inline void Paint(uint32_t& target, const Ink& ink) {
+    target = ink.opacity == 255 ? ink.colour : Mix(ink.colour, target, ink.opacity);
+}
+
+// An area in whole pixels, anywhere; right and bottom are exclusive.
+struct Area {
+    int64_t left, top, right, bottom;
+};
+
+// Far-off values are limited so that the sums below cannot overflow; NaN counts as far left.
+int64_t ToPixel(double value) {
+    constexpr double kFar = 1e15;
+    if (!(value > -kFar)) return -int64_t(kFar);
+    if (!(value < kFar)) return int64_t(kFar);
+    return int64_t(std::floor(value));
+}
+
+Area AreaOf(double x, double y, double width, double height) {
+    return {ToPixel(x), ToPixel(y), ToPixel(x + width), ToPixel(y + height)};
+}
+
+// The part of an area that lies on the canvas.
+struct Clip {
+    int left, top, right, bottom;
+    bool Empty() const { return left >= right || top >= bottom; }
+};
+
+Clip ClipToCanvas(const Area& area) {
+    return {int(std::max<int64_t>(area.left, 0)), int(std::max<int64_t>(area.top, 0)),
+            int(std::min<int64_t>(area.right, canvas.width)), int(std::min<int64_t>(area.bottom, canvas.height))};
+}
+
+void FillArea(const Area& area, const Ink& ink) {
+    const Clip clip = ClipToCanvas(area);
+    if (clip.Empty() || ink.opacity == 0 || !Target()) return;
+    for (int y = clip.top; y < clip.bottom; ++y) {
+        uint32_t* row = Target() + size_t(y) * size_t(canvas.width);
+        if (ink.opacity == 255) {
+            std::fill(row + clip.left, row + clip.right, ink.colour);
+        } else {
+            for (int x = clip.left; x < clip.right; ++x) Paint(row[x], ink);
+        }
+    }
+}
+
+// A frame at its own size with its top-left corner at (left, top).
+void BlitFrame(const std::vector<uint32_t>& frame, int width, int height, int64_t left, int64_t top,
+               const Pen& pen) {
+    const Clip clip = ClipToCanvas({left, top, left + width, top + height});
+    if (clip.Empty() || !Target()) return;
+    const int count = clip.right - clip.left;
+    for (int y = clip.top; y < clip.bottom; ++y) {
+        const uint32_t* source = frame.data() + size_t(y - top) * size_t(width) + size_t(clip.left - left);
+        BlendSpan(Target() + size_t(y) * size_t(canvas.width) + size_t(clip.left), source, count, pen);
+    }
+}
+
+// Where one target column (or row) samples the source: two neighbours and the weight
+// (0..256) of the second.
+struct Sample {
+    int first, second;
+    uint32_t weight;
+};
+
+// Target pixel centres map linearly onto source pixel centres; beyond the outer centres
+// the edge pixels are repeated, so the corners of a stretched frame keep their colours.
+Sample SampleAt(int64_t offset, double step, int sourceSize) {
+    const double position = std::clamp((double(offset) + 0.5) * step - 0.5, 0.0, double(sourceSize - 1));
+    const int first = int(position);
+    return {first, std::min(first + 1, sourceSize - 1), uint32_t(std::lround((position - first) * 256.0))};
+}
+
+// 255 * 65536 / alpha, to turn premultiplied colour back into straight colour.
+const std::array<uint32_t, 256> kInverseAlpha = [] {
+    std::array<uint32_t, 256> inverse{};
+    for (uint32_t alpha = 1; alpha < 256; ++alpha) inverse[alpha] = (255u * 65536u + alpha / 2) / alpha;
+    return inverse;
+}();
+
+// Bilinear blend of four neighbours, weighted by coverage (premultiplied alpha) so that
+// transparent pixels lend no colour to their neighbours.
+uint32_t Bilinear(const uint32_t* pixels, int width, const Sample& column, const Sample& row) {
+    const uint32_t* upper = pixels + size_t(row.first) * size_t(width);
+    const uint32_t* lower = pixels + size_t(row.second) * size_t(width);
+    const uint32_t texels[4] = {upper[column.first], upper[column.second], lower[column.first], lower[column.second]};
+    const uint32_t weights[4] = {(256 - column.weight) * (256 - row.weight), column.weight * (256 - row.weight),
+                                 (256 - column.weight) * row.weight, column.weight * row.weight};
+    uint32_t alpha = 0, red = 0, green = 0, blue = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t a = Alpha(texels[i]);
+        alpha += weights[i] * a;
+        red += weights[i] * Div255(Red(texels[i]) * a);
+        green += weights[i] * Div255(Green(texels[i]) * a);
+        blue += weights[i] * Div255(Blue(texels[i]) * a);
+    }
+    alpha = (alpha + 32768) >> 16;
+    if (alpha == 0) return 0;
+    auto straight = [&](uint32_t premultiplied) {
+        const uint64_t value = (uint64_t((premultiplied + 32768) >> 16) * kInverseAlpha[alpha] + 32768) >> 16;
+        return uint32_t(std::min<uint64_t>(value, 255));
+    };
+    return (alpha << 24) | Rgb(straight(red), straight(green), straight(blue));
+}
+
+// A frame stretched into an area, filtered.
+void StretchFrame(const std::vector<uint32_t>& frame, int width, int height, const Area& area, const Pen& pen) {
+    const int64_t areaWidth = area.right - area.left;
+    const int64_t areaHeight = area.bottom - area.top;
+    if (areaWidth == width && areaHeight == height) return BlitFrame(frame, width, height, area.left, area.top, pen);
+    const Clip clip = ClipToCanvas(area);
+    if (clip.Empty() || !Target()) return;
+
+    static std::vector<Sample> columns;  // reused: no allocation once it has grown to the canvas width
+    columns.resize(size_t(clip.right - clip.left));
+    const double columnStep = double(width) / double(areaWidth);
+    for (int x = clip.left; x < clip.right; ++x) {
+        columns[size_t(x - clip.left)] = SampleAt(x - area.left, columnStep, width);
+    }
+    const double rowStep = double(height) / double(areaHeight);
+    for (int y = clip.top; y < clip.bottom; ++y) {
+        const Sample row = SampleAt(y - area.top, rowStep, height);
+        uint32_t* target = Target() + size_t(y) * size_t(canvas.width);
+        for (int x = clip.left; x < clip.right; ++x) {
+            Plot(target[x], Bilinear(frame.data(), width, columns[size_t(x - clip.left)], row), pen);
+        }
+    }
+}
+
+// The frame to draw, or null when the image or the frame is missing.
+const std::vector<uint32_t>* FrameOf(const Ref<TImage>& image, int frame) {
+    if (!image || frame < 0 || size_t(frame) >= image->frames.size() || image->width <= 0 || image->height <= 0) {
+        return nullptr;
+    }
+    const std::vector<uint32_t>& pixels = image->frames[size_t(frame)];
+    return pixels.size() == size_t(image->width) * size_t(image->height) ? &pixels : nullptr;
+}
+
+// One glyph stretched into an area, nearest neighbour so that large text stays crisp.
+void DrawGlyph(const uint8_t* rows, const Area& area, const Ink& ink) {
+    const Clip clip = ClipToCanvas(area);
+    if (clip.Empty()) return;
+    const int64_t areaWidth = area.right - area.left;
+    const int64_t areaHeight = area.bottom - area.top;
+    static std::vector<uint8_t> columnBits;  // reused: the glyph bit each target column shows
+    columnBits.resize(size_t(clip.right - clip.left));
+    for (int x = clip.left; x < clip.right; ++x) {
+        const int64_t column = ((x - area.left) * 2 + 1) * kGlyphWidth / (areaWidth * 2);
+        columnBits[size_t(x - clip.left)] = uint8_t(0x80 >> column);
+    }
+    for (int y = clip.top; y < clip.bottom; ++y) {
+        const uint8_t bits = rows[((y - area.top) * 2 + 1) * kGlyphHeight / (areaHeight * 2)];
+        if (bits == 0) continue;
+        uint32_t* target = Target() + size_t(y) * size_t(canvas.width);
+        for (int x = clip.left; x < clip.right; ++x) {
+            if (bits & columnBits[size_t(x - clip.left)]) Paint(target[x], ink);
+        }
+    }
+}
+
+}  // namespace
+
+void Graphics(int width, int height, int /*depth: always windowed*/, int hertz, int /*flags*/) {
+    if (width <= 0 || height <= 0 || width > kMaxWindowSide || height > kMaxWindowSide) {
+        FailStartup("cannot open a window: unsupported size " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    std::string error;
+    if (!CurrentBackend().OpenWindow(width, height, hertz, error)) FailStartup("cannot open a window: " + error);
+    ResetGraphics();
+    canvas.width = width;
+    canvas.height = height;
+    canvas.pixels.assign(size_t(width) * size_t(height), kOpaqueBlack);
+}
+
+void ResetGraphics() {
+    state = DrawState{};
+    canvas = Canvas{};
+}
+
+void Flip(int sync) {
+    if (const uint32_t* pixels = Target()) CurrentBackend().Present(pixels, canvas.width, canvas.height, sync);
+}
+
+void Cls() { canvas.clearPending = true; }
+
+void SetColor(int red, int green, int blue) {
+    state.red = red;
+    state.green = green;
+    state.blue = blue;
+}
+
+void GetColor(int& red, int& green, int& blue) {
+    red = state.red;
+    green = state.green;
+    blue = state.blue;
+}
+
+void SetAlpha(double alpha) { state.alpha = alpha; }
+double GetAlpha() { return state.alpha; }
+
+// Modes other than MASKBLEND and ALPHABLEND are not offered; they leave the mode as it is.
+void SetBlend(int mode) {
+    if (mode == MASKBLEND || mode == ALPHABLEND) state.blend = mode;
+}
+
+void SetScale(double scaleX, double scaleY) {
+    state.scaleX = scaleX;
+    state.scaleY = scaleY;
+}
+
+void DrawRect(double x, double y, double width, double height) {
+    FillArea(AreaOf(x, y, width * state.scaleX, height * state.scaleY), CurrentInk(CurrentPen()));
+}
+
+void DrawText(const std::u16string& text, double x, double y) {
+    if (!Target()) return;
+    const Ink ink = CurrentInk(CurrentPen());
+    if (ink.opacity == 0) return;
+    const double advance = kGlyphWidth * state.scaleX;
+    const int64_t top = ToPixel(y);
+    const int64_t bottom = ToPixel(y + kGlyphHeight * state.scaleY);
+    int drawn = 0;
+    for (char16_t character : text) {
+        const uint8_t* rows = GlyphRows(character);
+        if (!rows) continue;  // not in the font: skipped without advancing
+        const Area area{ToPixel(x + drawn * advance), top, ToPixel(x + (drawn + 1) * advance), bottom};
+        DrawGlyph(rows, area, ink);
+        ++drawn;
+    }
+}
+
+void DrawImage(const Ref<TImage>& image, double x, double y, int frame) {
+    const std::vector<uint32_t>* pixels = FrameOf(image, frame);
+    if (!pixels) return;
+    const Pen pen = CurrentPen();
+    if (state.scaleX == 1.0 && state.scaleY == 1.0) {
+        BlitFrame(*pixels, image->width, image->height, ToPixel(x), ToPixel(y), pen);
+    } else {
+        const Area area = AreaOf(x, y, image->width * state.scaleX, image->height * state.scaleY);
+        StretchFrame(*pixels, image->width, image->height, area, pen);
+    }
+}
+
+// The rectangle is the target size itself; the scale does not apply.
+void DrawImageRect(const Ref<TImage>& image, double x, double y, double width, double height, int frame) {
+    const std::vector<uint32_t>* pixels = FrameOf(image, frame);
+    if (!pixels) return;
+    StretchFrame(*pixels, image->width, image->height, AreaOf(x, y, width, height), CurrentPen());
+}
+
+const uint32_t* CanvasPixels() { return Target(); }
+int CanvasWidth() { return canvas.width; }
+int CanvasHeight() { return canvas.height; }
