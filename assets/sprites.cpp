@@ -169,13 +169,13 @@ Canvas DrawSparkle(int step) {
         c.FillRect(7, 7, 2, 2, white);
         return c;
     }
-    // Steps 5 to 7: eight sparks further out and ever fainter.
-    const double radius = 3.0 + step;
-    const int alpha = 255 - (step - 4) * 60;
+    // Steps 5 to 7: eight sparks further out and ever fainter, all inside the cell.
+    const double radius = step - 0.5;
+    const int alpha = 290 - (step - 4) * 60;
     for (int i = 0; i < 8; ++i) {
         const double angle = kTurn * i / 8 + step * 0.15;
-        const int x = static_cast<int>(std::lround(cx + std::cos(angle) * radius * 0.95));
-        const int y = static_cast<int>(std::lround(cy + std::sin(angle) * radius * 0.95));
+        const int x = static_cast<int>(std::lround(cx + std::cos(angle) * radius));
+        const int y = static_cast<int>(std::lround(cy + std::sin(angle) * radius));
         Rgba spark = i % 2 ? cyan : (i % 4 ? pink : gold);
         spark.a = alpha;
         c.Set(x, y, spark);
@@ -183,6 +183,7 @@ Canvas DrawSparkle(int step) {
             Rgba glow = white;
             glow.a = alpha / 2;
             c.Set(x + (x < cx ? 1 : -1), y, glow);
+            c.Set(x, y + (y < cy ? 1 : -1), glow);
         }
     }
     return c;
