@@ -62,9 +62,9 @@ TEST(SetDifficultyTest, OtherValuesChangeNothing) {
     for (int level : {0, 6, -1, 49, 2147483647}) {
         SCOPED_TRACE(testing::Message() << "value " << level);
         ResetGame();
-        SetDifficulty(5);
+        SetDifficulty(2);
         SetDifficulty(level);
-        ExpectLevel(kLevels[4]);
+        ExpectLevel(kLevels[1]);
     }
     ResetGame();
 }
@@ -249,11 +249,12 @@ TEST_F(MenuFlowTest, SpaceResumeDropsADiamondOnTheFirstTick) {
     EXPECT_EQ(first.tileBehind, TileDiamond);
 }
 
-// Enter still held when play returns starts another game in the next pass.
+// Enter still held when play returns starts another game in the next pass: the menu asks
+// whether it is held, not whether it was pressed again.
 TEST_F(MenuFlowTest, EnterHeldOnReturnStartsAnotherGame) {
     SetDifficulty(1);
     headless::Scenario scenario;
-    scenario.Press(50, kEnter).Hold(400, 700, kEnter).Press(500, kEscape);
+    scenario.Hold(50, 700, kEnter).Press(500, kEscape);
     scenario.Press(900, kEscape).Press(1100, kEscape);
     const headless::Result result = RunProgram(scenario);
     EXPECT_EQ(result.exitCode, 0);
