@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The probe in a real window under a virtual X server: its pixels, closing the window,
+# Space ending it, and a start without any display.
+# Usage: window_probe_test.sh PROBE XCAPTURE
+set -u
+PROBE=$1
+export XCAPTURE=$2
+source "$(dirname "$0")/../../tools/xvfb.sh"
+xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# No display: one line naming the reason, exit code 1.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$PROBE" >/dev/null 2>"${TMPDIR:-/tmp}/probe_err.$$"
+code=$?
+lines=$(wc -l <"${TMPDIR:-/tmp}/probe_err.$$")
+message=$(cat "${TMPDIR:-/tmp}/probe_err.$$")
+rm -f "${TMPDIR:-/tmp}/probe_err.$$"
+[ "$code" = 1 ] || fail "without a display the exit code is $code, not 1"
+[ "$lines" = 1 ] || fail "without a display $lines lines on standard error, not 1: $message"
+[[ "$message" == window_probe:\ cannot\ open\ a\ window:\ ?* ]] || fail "unexpected message: $message"
+
+xvfb_start || exit 1
+out=$(mktemp)
+xvfb_launch probe_pid "$PROBE" >"$out"
+window=$(xvfb_wait_window probe 20)
+[ -n "$window" ] || { fail "no window titled probe"; exit 1; }
+
+# The expected pixels: red 10,10 20x20, green 50,20 30x10, black elsewhere.
+expected="10,10 FF0000
+29,29 FF0000
+30,30 000000
+9,10 000000
+10,9 000000
+50,20 00FF00
+79,29 00FF00
+80,29 000000
+79,30 000000
+0,0 000000
+199,149 000000"
+args=()
+while read -r point _; do args+=(--pixel "$point"); done <<<"$expected"
+pixels_match() { [ "$(xvfb_capture --name probe "${args[@]}")" = "$expected" ]; }
+xvfb_wait_until 20 pixels_match || fail "pixels: $(xvfb_capture --name probe "${args[@]}" | tr '\n' ' ')"
+[ "$(xvfb_capture --name probe --size)" = "200 150" ] || fail "window size $(xvfb_capture --name probe --size)"
+
+# The text: some white pixels in its box, none left of it.
+ppm=$(mktemp)
+xvfb_capture --name probe --ppm "$ppm" || fail "no capture"
+white_in_box=$(python3 - "$ppm" <<'PY'
+import sys
+with open(sys.argv[1], 'rb') as f:
+    f.readline()
+    width, _ = map(int, f.readline().split())
+    f.readline()
+    data = f.read()
+def pixel(x, y):
+    i = (y * width + x) * 3
+    return data[i:i + 3]
+inside = sum(pixel(x, y) == b'\xff\xff\xff' for y in range(100, 116) for x in range(10, 50))
+outside = sum(pixel(x, y) != b'\x00\x00\x00' for y in range(95, 121) for x in range(0, 10))
+print(inside, outside)
+PY
+)
+read -r inside outside <<<"$white_in_box"
+[ "${inside:-0}" -gt 20 ] || fail "text: $inside white pixels in its box"
+[ "${outside:-1}" = 0 ] || fail "text: $outside pixels left of its box"
+rm -f "$ppm"
+
+# Closing the window ends nothing: the close request comes before Space, and the probe
+# still answers Space afterwards.
+xvfb_capture --name probe --close || fail "close request not sent"
+xvfb_key "$window" space || fail "key not sent"
+if xvfb_wait_exit "$probe_pid" 20; then
+    [ "$XVFB_EXIT_CODE" = 0 ] || fail "exit code $XVFB_EXIT_CODE after Space"
+    [ "$(cat "$out")" = space ] || fail "standard output: $(cat "$out")"
+else
+    fail "Space did not end the probe"
+fi
+rm -f "$out"
+
+[ "$failures" = 0 ] && echo "window probe: all checks passed"
+exit $((failures > 0))

@@ -1,0 +1,111 @@
+# Shell library for tests that drive a real window under a virtual X server.
+# Source it from bash; every wait is bounded and everything started is stopped on exit.
+#
+#   xvfb_start [WIDTHxHEIGHTxDEPTH]  start Xvfb on a free display and export DISPLAY
+#   xvfb_launch VAR CMD...          start CMD in the background; its pid goes to VAR and is
+#                                   stopped on exit if still running
+#   xvfb_wait_window TITLE [SECS]   print the id of the window named TITLE once it is mapped
+#   xvfb_key WINDOW KEY...          focus the window and press and release the keys (xdotool names)
+#   xvfb_keydown / xvfb_keyup WINDOW KEY
+#   xvfb_wait_until SECS CMD...     run CMD until it succeeds, at most SECS seconds
+#   xvfb_wait_exit PID [SECS]       wait for a started program to end; its exit code in
+#                                   XVFB_EXIT_CODE; fails when it is still running after SECS
+#   xvfb_capture ARGS...            run the xcapture tool ($XCAPTURE) with ARGS
+#
+# A caller without Xvfb or xdotool can skip: xvfb_available || exit 77
+
+XVFB_PID=""
+XVFB_CHILDREN=()
+XVFB_TMP=""
+XVFB_EXIT_CODE=""
+: "${XCAPTURE:=xcapture}"
+
+xvfb_available() {
+    command -v Xvfb >/dev/null && command -v xdotool >/dev/null
+}
+
+xvfb_cleanup() {
+    local pid
+    for pid in "${XVFB_CHILDREN[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+    fi
+    [ -n "$XVFB_TMP" ] && rm -rf "$XVFB_TMP"
+    XVFB_PID=""
+    XVFB_CHILDREN=()
+}
+trap xvfb_cleanup EXIT
+trap 'exit 130' INT TERM
+
+xvfb_wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
+xvfb_start() {
+    local screen=${1:-640x480x24}
+    XVFB_TMP=$(mktemp -d)
+    # Xvfb chooses a free display itself and writes its number to the descriptor.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$XVFB_TMP/display" 2>"$XVFB_TMP/xvfb.log" &
+    XVFB_PID=$!
+    if ! xvfb_wait_until 20 test -s "$XVFB_TMP/display"; then
+        echo "xvfb.sh: Xvfb did not start" >&2
+        cat "$XVFB_TMP/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=":$(tr -d '\n' <"$XVFB_TMP/display")"
+}
+
+xvfb_launch() {
+    local var=$1
+    shift
+    "$@" &
+    local pid=$!
+    XVFB_CHILDREN+=("$pid")
+    printf -v "$var" '%s' "$pid"
+}
+
+xvfb_wait_window() {
+    local title=$1 seconds=${2:-20}
+    timeout "$seconds" xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1
+}
+
+xvfb_focus() {
+    timeout 10 xdotool windowfocus --sync "$1"
+}
+
+xvfb_key() {
+    local window=$1
+    shift
+    xvfb_focus "$window" && timeout 10 xdotool key --clearmodifiers "$@"
+}
+
+xvfb_keydown() {
+    xvfb_focus "$1" && timeout 10 xdotool keydown "$2"
+}
+
+xvfb_keyup() {
+    xvfb_focus "$1" && timeout 10 xdotool keyup "$2"
+}
+
+xvfb_capture() {
+    "$XCAPTURE" "$@"
+}
+
+xvfb_wait_exit() {
+    local pid=$1 seconds=${2:-20}
+    if ! xvfb_wait_until "$seconds" eval "! kill -0 $pid 2>/dev/null"; then
+        return 1
+    fi
+    wait "$pid"
+    XVFB_EXIT_CODE=$?
+    return 0
+}
