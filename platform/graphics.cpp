@@ -9,13 +9,19 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/backends/backend.h"
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/startup.h"
+
+// The four-pixel lanes below never cross a library boundary, so the ABI note GCC attaches
+// to 32-byte vectors on machines without AVX does not concern us.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace {
 
@@ -46,7 +52,11 @@ DrawState state;
 uint32_t* Target() {
     if (canvas.pixels.empty()) return nullptr;
     if (canvas.clearPending) {
-        std::fill(canvas.pixels.begin(), canvas.pixels.end(), kOpaqueBlack);
+        // One row filled, then copied: copying runs at memory speed.
+        const size_t rowBytes = size_t(canvas.width) * sizeof(uint32_t);
+        uint32_t* first = canvas.pixels.data();
+        std::fill_n(first, canvas.width, kOpaqueBlack);
+        for (int y = 1; y < canvas.height; ++y) std::memcpy(first + size_t(y) * size_t(canvas.width), first, rowBytes);
         canvas.clearPending = false;
     }
     return canvas.pixels.data();
@@ -64,15 +74,41 @@ inline uint32_t Blue(uint32_t pixel) { return pixel & 0xFF; }
 inline uint32_t Alpha(uint32_t pixel) { return pixel >> 24; }
 inline uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue) { return (red << 16) | (green << 8) | blue; }
 
-// The drawing state resolved for one call: colour and alpha clamped to 0..255.
+// Four pixels as sixteen 16-bit channels, in memory order (blue, green, red, alpha on a
+// little-endian machine). Blending in these lanes does the same integer arithmetic as the
+// one-pixel path below, four pixels at a time.
+using Channels = uint16_t __attribute__((vector_size(32)));
+using ChannelBytes = uint8_t __attribute__((vector_size(16)));
+static_assert(std::endian::native == std::endian::little, "pixels are read as blue, green, red, alpha bytes");
+
+inline Channels Div255(Channels x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+inline Channels LoadFour(const uint32_t* pixels) {
+    ChannelBytes bytes;
+    std::memcpy(&bytes, pixels, sizeof bytes);
+    return __builtin_convertvector(bytes, Channels);
+}
+
+inline void StoreFour(uint32_t* pixels, Channels channels) {
+    const ChannelBytes bytes = __builtin_convertvector(channels, ChannelBytes);
+    std::memcpy(pixels, &bytes, sizeof bytes);
+}
+
+// The drawing state resolved for drawing: colour and alpha clamped to 0..255. Kept up to
+// date by the setters, so a drawing call pays nothing for it.
 struct Pen {
-    uint32_t red, green, blue, alpha;
-    bool mask;   // MASKBLEND: drawn opaque or not at all
-    bool plain;  // white at full alpha: source colours pass unchanged
+    uint32_t red = 255, green = 255, blue = 255, alpha = 255;
+    bool mask = true;   // MASKBLEND: drawn opaque or not at all
+    bool plain = true;  // white at full alpha: source colours pass unchanged
+    Channels tint = Channels{} + 255;  // the colour in each pixel's lanes (alpha lane 255)
 };
 
-Pen CurrentPen() {
-    Pen pen;
+Pen pen;
+
+void UpdatePen() {
     pen.red = uint32_t(std::clamp(state.red, 0, 255));
     pen.green = uint32_t(std::clamp(state.green, 0, 255));
     pen.blue = uint32_t(std::clamp(state.blue, 0, 255));
@@ -80,10 +116,15 @@ Pen CurrentPen() {
     pen.alpha = uint32_t(std::lround(alpha * 255.0));
     pen.mask = state.blend != ALPHABLEND;
     pen.plain = pen.red == 255 && pen.green == 255 && pen.blue == 255 && pen.alpha == 255;
-    return pen;
+    for (int lane = 0; lane < 16; lane += 4) {
+        pen.tint[lane] = uint16_t(pen.blue);
+        pen.tint[lane + 1] = uint16_t(pen.green);
+        pen.tint[lane + 2] = uint16_t(pen.red);
+        pen.tint[lane + 3] = 255;
+    }
 }
 
-inline uint32_t Tint(uint32_t source, const Pen& pen) {
+inline uint32_t Tint(uint32_t source) {
     return Rgb(Div255(Red(source) * pen.red), Div255(Green(source) * pen.green), Div255(Blue(source) * pen.blue));
 }
 
@@ -96,33 +137,45 @@ inline uint32_t Mix(uint32_t colour, uint32_t below, uint32_t opacity) {
 }
 
 // One source pixel (straight alpha) drawn under the pen.
-inline void Plot(uint32_t& target, uint32_t source, const Pen& pen) {
+inline void Plot(uint32_t& target, uint32_t source) {
     const uint32_t coverage = Alpha(source) * pen.alpha;
     if (pen.mask) {
-        if (coverage > kHalfCoverage) target = kOpaqueBlack | Tint(source, pen);
+        if (coverage > kHalfCoverage) target = kOpaqueBlack | Tint(source);
         return;
     }
     const uint32_t opacity = Div255(coverage);
     if (opacity == 0) return;
-    const uint32_t colour = Tint(source, pen);
+    const uint32_t colour = Tint(source);
     target = opacity == 255 ? kOpaqueBlack | colour : Mix(colour, target, opacity);
 }
 
-// A row of source pixels drawn under the pen, with fast paths for the untinted pen.
-void BlendSpan(uint32_t* target, const uint32_t* source, int count, const Pen& pen) {
-    if (pen.plain && pen.mask) {
-        for (int i = 0; i < count; ++i) {
-            if (source[i] >= 0x80000000u) target[i] = source[i] | kOpaqueBlack;  // alpha 128 and up
+// Four source pixels drawn under the pen: the tinted colour laid over the canvas with the
+// opacity Plot gives (0 or 255 under MASKBLEND), which reproduces Plot exactly.
+inline void PlotFour(uint32_t* target, const uint32_t* source) {
+    const Channels colour = LoadFour(source);
+    const Channels alpha = __builtin_shufflevector(colour, colour, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    const Channels coverage = alpha * uint16_t(pen.alpha);
+    const Channels opacity = pen.mask ? Channels(coverage > kHalfCoverage) & 255 : Div255(coverage);
+    const Channels mixed = Div255(Div255(colour * pen.tint) * opacity + LoadFour(target) * (255 - opacity));
+    StoreFour(target, mixed | Channels{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255});
+}
+
+// A row of source pixels drawn under the pen, four at a time, with shortcuts for four
+// transparent pixels and for four opaque ones under a pen at full alpha.
+void BlendSpan(uint32_t* target, const uint32_t* source, int count) {
+    const bool fullAlpha = pen.alpha == 255;
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const uint32_t* four = source + i;
+        if (Alpha(four[0] | four[1] | four[2] | four[3]) == 0) continue;
+        if (fullAlpha && Alpha(four[0] & four[1] & four[2] & four[3]) == 255) {
+            if (pen.plain) std::memcpy(target + i, four, 4 * sizeof(uint32_t));
+            else StoreFour(target + i, Div255(LoadFour(four) * pen.tint));
+            continue;
         }
-    } else if (pen.plain) {
-        for (int i = 0; i < count; ++i) {
-            const uint32_t opacity = Alpha(source[i]);
-            if (opacity == 255) target[i] = source[i];
-            else if (opacity != 0) target[i] = Mix(source[i], target[i], opacity);
-        }
-    } else {
-        for (int i = 0; i < count; ++i) Plot(target[i], source[i], pen);
+        PlotFour(target + i, four);
     }
+    for (; i < count; ++i) Plot(target[i], source[i]);
 }
 
 // A solid colour under the pen (rectangles and glyphs): drawn opaque, mixed, or not at all.
@@ -131,7 +184,7 @@ struct Ink {
     uint32_t opacity;  // 0..255
 };
 
-Ink CurrentInk(const Pen& pen) {
+Ink CurrentInk() {
     const uint32_t opacity = pen.mask ? (255 * pen.alpha > kHalfCoverage ? 255 : 0) : pen.alpha;
     return {kOpaqueBlack | Rgb(pen.red, pen.green, pen.blue), opacity};
 }
@@ -164,15 +217,17 @@ struct Clip {
 };
 
 Clip ClipToCanvas(const Area& area) {
-    return {int(std::max<int64_t>(area.left, 0)), int(std::max<int64_t>(area.top, 0)),
-            int(std::min<int64_t>(area.right, canvas.width)), int(std::min<int64_t>(area.bottom, canvas.height))};
+    auto limit = [](int64_t value, int size) { return int(std::clamp<int64_t>(value, 0, size)); };
+    return {limit(area.left, canvas.width), limit(area.top, canvas.height), limit(area.right, canvas.width),
+            limit(area.bottom, canvas.height)};
 }
 
 void FillArea(const Area& area, const Ink& ink) {
     const Clip clip = ClipToCanvas(area);
-    if (clip.Empty() || ink.opacity == 0 || !Target()) return;
+    uint32_t* pixels = Target();
+    if (clip.Empty() || ink.opacity == 0 || !pixels) return;
     for (int y = clip.top; y < clip.bottom; ++y) {
-        uint32_t* row = Target() + size_t(y) * size_t(canvas.width);
+        uint32_t* row = pixels + size_t(y) * size_t(canvas.width);
         if (ink.opacity == 255) {
             std::fill(row + clip.left, row + clip.right, ink.colour);
         } else {
@@ -182,14 +237,14 @@ void FillArea(const Area& area, const Ink& ink) {
 }
 
 // A frame at its own size with its top-left corner at (left, top).
-void BlitFrame(const std::vector<uint32_t>& frame, int width, int height, int64_t left, int64_t top,
-               const Pen& pen) {
+void BlitFrame(const std::vector<uint32_t>& frame, int width, int height, int64_t left, int64_t top) {
     const Clip clip = ClipToCanvas({left, top, left + width, top + height});
-    if (clip.Empty() || !Target()) return;
+    uint32_t* pixels = Target();
+    if (clip.Empty() || !pixels) return;
     const int count = clip.right - clip.left;
     for (int y = clip.top; y < clip.bottom; ++y) {
         const uint32_t* source = frame.data() + size_t(y - top) * size_t(width) + size_t(clip.left - left);
-        BlendSpan(Target() + size_t(y) * size_t(canvas.width) + size_t(clip.left), source, count, pen);
+        BlendSpan(pixels + size_t(y) * size_t(canvas.width) + size_t(clip.left), source, count);
     }
 }
 
@@ -241,12 +296,13 @@ uint32_t Bilinear(const uint32_t* pixels, int width, const Sample& column, const
 }
 
 // A frame stretched into an area, filtered.
-void StretchFrame(const std::vector<uint32_t>& frame, int width, int height, const Area& area, const Pen& pen) {
+void StretchFrame(const std::vector<uint32_t>& frame, int width, int height, const Area& area) {
     const int64_t areaWidth = area.right - area.left;
     const int64_t areaHeight = area.bottom - area.top;
-    if (areaWidth == width && areaHeight == height) return BlitFrame(frame, width, height, area.left, area.top, pen);
+    if (areaWidth == width && areaHeight == height) return BlitFrame(frame, width, height, area.left, area.top);
     const Clip clip = ClipToCanvas(area);
-    if (clip.Empty() || !Target()) return;
+    uint32_t* pixels = Target();
+    if (clip.Empty() || !pixels) return;
 
     static std::vector<Sample> columns;  // reused: no allocation once it has grown to the canvas width
     columns.resize(size_t(clip.right - clip.left));
@@ -257,9 +313,9 @@ void StretchFrame(const std::vector<uint32_t>& frame, int width, int height, con
     const double rowStep = double(height) / double(areaHeight);
     for (int y = clip.top; y < clip.bottom; ++y) {
         const Sample row = SampleAt(y - area.top, rowStep, height);
-        uint32_t* target = Target() + size_t(y) * size_t(canvas.width);
+        uint32_t* target = pixels + size_t(y) * size_t(canvas.width);
         for (int x = clip.left; x < clip.right; ++x) {
-            Plot(target[x], Bilinear(frame.data(), width, columns[size_t(x - clip.left)], row), pen);
+            Plot(target[x], Bilinear(frame.data(), width, columns[size_t(x - clip.left)], row));
         }
     }
 }
@@ -276,7 +332,8 @@ const std::vector<uint32_t>* FrameOf(const Ref<TImage>& image, int frame) {
 // One glyph stretched into an area, nearest neighbour so that large text stays crisp.
 void DrawGlyph(const uint8_t* rows, const Area& area, const Ink& ink) {
     const Clip clip = ClipToCanvas(area);
-    if (clip.Empty()) return;
+    uint32_t* pixels = Target();
+    if (clip.Empty() || !pixels) return;
     const int64_t areaWidth = area.right - area.left;
     const int64_t areaHeight = area.bottom - area.top;
     static std::vector<uint8_t> columnBits;  // reused: the glyph bit each target column shows
@@ -288,7 +345,7 @@ void DrawGlyph(const uint8_t* rows, const Area& area, const Ink& ink) {
     for (int y = clip.top; y < clip.bottom; ++y) {
         const uint8_t bits = rows[((y - area.top) * 2 + 1) * kGlyphHeight / (areaHeight * 2)];
         if (bits == 0) continue;
-        uint32_t* target = Target() + size_t(y) * size_t(canvas.width);
+        uint32_t* target = pixels + size_t(y) * size_t(canvas.width);
         for (int x = clip.left; x < clip.right; ++x) {
             if (bits & columnBits[size_t(x - clip.left)]) Paint(target[x], ink);
         }
@@ -311,6 +368,7 @@ void Graphics(int width, int height, int /*depth: always windowed*/, int hertz, 
 
 void ResetGraphics() {
     state = DrawState{};
+    UpdatePen();
     canvas = Canvas{};
 }
 
@@ -324,6 +382,7 @@ void SetColor(int red, int green, int blue) {
     state.red = red;
     state.green = green;
     state.blue = blue;
+    UpdatePen();
 }
 
 void GetColor(int& red, int& green, int& blue) {
@@ -332,12 +391,17 @@ void GetColor(int& red, int& green, int& blue) {
     blue = state.blue;
 }
 
-void SetAlpha(double alpha) { state.alpha = alpha; }
+void SetAlpha(double alpha) {
+    state.alpha = alpha;
+    UpdatePen();
+}
+
 double GetAlpha() { return state.alpha; }
 
 // Modes other than MASKBLEND and ALPHABLEND are not offered; they leave the mode as it is.
 void SetBlend(int mode) {
     if (mode == MASKBLEND || mode == ALPHABLEND) state.blend = mode;
+    UpdatePen();
 }
 
 void SetScale(double scaleX, double scaleY) {
@@ -346,12 +410,11 @@ void SetScale(double scaleX, double scaleY) {
 }
 
 void DrawRect(double x, double y, double width, double height) {
-    FillArea(AreaOf(x, y, width * state.scaleX, height * state.scaleY), CurrentInk(CurrentPen()));
+    FillArea(AreaOf(x, y, width * state.scaleX, height * state.scaleY), CurrentInk());
 }
 
 void DrawText(const std::u16string& text, double x, double y) {
-    if (!Target()) return;
-    const Ink ink = CurrentInk(CurrentPen());
+    const Ink ink = CurrentInk();
     if (ink.opacity == 0) return;
     const double advance = kGlyphWidth * state.scaleX;
     const int64_t top = ToPixel(y);
@@ -369,12 +432,11 @@ void DrawText(const std::u16string& text, double x, double y) {
 void DrawImage(const Ref<TImage>& image, double x, double y, int frame) {
     const std::vector<uint32_t>* pixels = FrameOf(image, frame);
     if (!pixels) return;
-    const Pen pen = CurrentPen();
     if (state.scaleX == 1.0 && state.scaleY == 1.0) {
-        BlitFrame(*pixels, image->width, image->height, ToPixel(x), ToPixel(y), pen);
+        BlitFrame(*pixels, image->width, image->height, ToPixel(x), ToPixel(y));
     } else {
         const Area area = AreaOf(x, y, image->width * state.scaleX, image->height * state.scaleY);
-        StretchFrame(*pixels, image->width, image->height, area, pen);
+        StretchFrame(*pixels, image->width, image->height, area);
     }
 }
 
@@ -382,7 +444,7 @@ void DrawImage(const Ref<TImage>& image, double x, double y, int frame) {
 void DrawImageRect(const Ref<TImage>& image, double x, double y, double width, double height, int frame) {
     const std::vector<uint32_t>* pixels = FrameOf(image, frame);
     if (!pixels) return;
-    StretchFrame(*pixels, image->width, image->height, AreaOf(x, y, width, height), CurrentPen());
+    StretchFrame(*pixels, image->width, image->height, AreaOf(x, y, width, height));
 }
 
 const uint32_t* CanvasPixels() { return Target(); }
