@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The paddle game itself in a real window under a virtual X server: the question, the
+# computer on the left, two persons, and Escape.
+# Usage: real_window_test.sh PADDLES XCAPTURE FRAME_FACTS
+set -u
+PADDLES=$1
+export XCAPTURE=$2
+FRAME_FACTS=$3
+HERE=$(dirname "$0")
+source "$HERE/../tools/xvfb.sh"
+xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+xvfb_start || exit 1
+frame=$(mktemp --suffix=.ppm)
+
+# Captures the window and loads what it shows into PROMPT_WHITE, LEFT_TOP, BALL_X, ...
+look() {
+    xvfb_capture --name Paddles --ppm "$frame" || return 1
+    eval "$("$FRAME_FACTS" "$frame")"
+}
+prompt_shown() { look && [ "$PROMPT_WHITE" -gt 500 ] && [ "$PROMPT_OTHER" = 0 ]; }
+in_play() { look && [ "$BALL_X" -ge 0 ] && [ "$LEFT_TOP" -ge 0 ] && [ "$RIGHT_TOP" -ge 0 ]; }
+
+# Starts the game and answers the question with the xdotool key; the window id goes to window.
+start_and_answer() {
+    xvfb_launch game_pid "$PADDLES"
+    window=$(xvfb_wait_window Paddles 20)
+    [ -n "$window" ] || { fail "$1: no window titled Paddles"; return 1; }
+    xvfb_wait_until 20 prompt_shown || { fail "$1: question not shown in white"; return 1; }
+    xvfb_key "$window" "$2" || { fail "$1: key not sent"; return 1; }
+    xvfb_wait_until 20 in_play || { fail "$1: paddles and ball not on screen"; return 1; }
+}
+
+# Escape ends the program at once with exit code 0; a winner screen would wait for a key.
+escape_ends() {
+    xvfb_key "$window" Escape || fail "$1: Escape not sent"
+    if xvfb_wait_exit "$game_pid" 10; then
+        [ "$XVFB_EXIT_CODE" = 0 ] || fail "$1: exit code $XVFB_EXIT_CODE after Escape"
+    else
+        fail "$1: Escape did not end the game"
+        kill "$game_pid" 2>/dev/null
+    fi
+}
+
+# "1": the computer plays the left paddle. The first ball flies level with its top edge at
+# 240, so the paddle (top 260, centre 320) climbs by itself until its centre meets the ball.
+computer_follows() {
+    look && [ "$LEFT_TOP" != 260 ] && [ "$BALL_Y" -ge 0 ] &&
+        [ $((LEFT_TOP + 60 - BALL_Y)) -le 10 ] && [ $((BALL_Y - LEFT_TOP - 60)) -le 10 ]
+}
+if start_and_answer computer 1; then
+    xvfb_wait_until 20 computer_follows ||
+        fail "computer: left paddle at $LEFT_TOP does not follow the ball at $BALL_Y"
+    [ "$RIGHT_TOP" = 260 ] || fail "computer: right paddle moved to $RIGHT_TOP without a key"
+    escape_ends computer
+fi
+
+# Any other key: two persons. The ball flies while both paddles wait for their keys.
+ball_moved() { look && [ "$BALL_X" != "$first_ball_x" ]; }
+left_up() { look && [ "$LEFT_TOP" -lt 260 ]; }
+right_down() { look && [ "$RIGHT_TOP" -gt 260 ]; }
+if start_and_answer persons a; then
+    first_ball_x=$BALL_X
+    xvfb_wait_until 20 ball_moved || fail "persons: the ball does not move"
+    [ "$LEFT_TOP" = 260 ] || fail "persons: left paddle moved to $LEFT_TOP by itself"
+    xvfb_keydown "$window" w
+    xvfb_wait_until 20 left_up || fail "persons: W does not move the left paddle up"
+    xvfb_keyup "$window" w
+    xvfb_keydown "$window" Down
+    xvfb_wait_until 20 right_down || fail "persons: cursor down does not move the right paddle"
+    xvfb_keyup "$window" Down
+    escape_ends persons
+fi
+
+# Escape at the question chooses two persons and does not end the program.
+if start_and_answer "Escape at the question" Escape; then
+    first_ball_x=$BALL_X
+    xvfb_wait_until 20 ball_moved || fail "Escape at the question: the game does not run"
+    kill -0 "$game_pid" 2>/dev/null || fail "Escape at the question ended the program"
+    [ "$LEFT_TOP" = 260 ] || fail "Escape at the question: left paddle moved to $LEFT_TOP"
+    escape_ends "Escape in play"
+fi
+
+rm -f "$frame"
+[ "$failures" = 0 ] && echo "paddles in a real window: all checks passed"
+exit $((failures > 0))
