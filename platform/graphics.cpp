@@ -19,10 +19,6 @@
 #include "platform/image.h"
 #include "platform/startup.h"
 
-// The four-pixel lanes below never cross a library boundary, so the ABI note GCC attaches
-// to 32-byte vectors on machines without AVX does not concern us.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
@@ -81,18 +77,20 @@ using Channels = uint16_t __attribute__((vector_size(32)));
 using ChannelBytes = uint8_t __attribute__((vector_size(16)));
 static_assert(std::endian::native == std::endian::little, "pixels are read as blue, green, red, alpha bytes");
 
-inline Channels Div255(Channels x) {
+// Vectors are passed by reference only: 32-byte vectors by value carry an ABI note from GCC
+// on machines without AVX.
+inline void DivideBy255(Channels& x) {
     x += 128;
-    return (x + (x >> 8)) >> 8;
+    x = (x + (x >> 8)) >> 8;
 }
 
-inline Channels LoadFour(const uint32_t* pixels) {
+inline void LoadFour(Channels& channels, const uint32_t* pixels) {
     ChannelBytes bytes;
     std::memcpy(&bytes, pixels, sizeof bytes);
-    return __builtin_convertvector(bytes, Channels);
+    channels = __builtin_convertvector(bytes, Channels);
 }
 
-inline void StoreFour(uint32_t* pixels, Channels channels) {
+inline void StoreFour(uint32_t* pixels, const Channels& channels) {
     const ChannelBytes bytes = __builtin_convertvector(channels, ChannelBytes);
     std::memcpy(pixels, &bytes, sizeof bytes);
 }
@@ -152,12 +150,27 @@ inline void Plot(uint32_t& target, uint32_t source) {
 // Four source pixels drawn under the pen: the tinted colour laid over the canvas with the
 // opacity Plot gives (0 or 255 under MASKBLEND), which reproduces Plot exactly.
 inline void PlotFour(uint32_t* target, const uint32_t* source) {
-    const Channels colour = LoadFour(source);
+    Channels colour, below;
+    LoadFour(colour, source);
+    LoadFour(below, target);
     const Channels alpha = __builtin_shufflevector(colour, colour, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-    const Channels coverage = alpha * uint16_t(pen.alpha);
-    const Channels opacity = pen.mask ? Channels(coverage > kHalfCoverage) & 255 : Div255(coverage);
-    const Channels mixed = Div255(Div255(colour * pen.tint) * opacity + LoadFour(target) * (255 - opacity));
+    Channels opacity = alpha * uint16_t(pen.alpha);  // coverage
+    if (pen.mask) opacity = Channels(opacity > kHalfCoverage) & 255;
+    else DivideBy255(opacity);
+    Channels tinted = colour * pen.tint;
+    DivideBy255(tinted);
+    Channels mixed = tinted * opacity + below * (255 - opacity);
+    DivideBy255(mixed);
     StoreFour(target, mixed | Channels{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255});
+}
+
+// Four opaque source pixels tinted onto the canvas (the pen at full alpha).
+inline void TintFour(uint32_t* target, const uint32_t* source) {
+    Channels tinted;
+    LoadFour(tinted, source);
+    tinted *= pen.tint;
+    DivideBy255(tinted);
+    StoreFour(target, tinted);
 }
 
 // A row of source pixels drawn under the pen, four at a time, with shortcuts for four
@@ -170,7 +183,7 @@ void BlendSpan(uint32_t* target, const uint32_t* source, int count) {
         if (Alpha(four[0] | four[1] | four[2] | four[3]) == 0) continue;
         if (fullAlpha && Alpha(four[0] & four[1] & four[2] & four[3]) == 255) {
             if (pen.plain) std::memcpy(target + i, four, 4 * sizeof(uint32_t));
-            else StoreFour(target + i, Div255(LoadFour(four) * pen.tint));
+            else TintFour(target + i, four);
             continue;
         }
         PlotFour(target + i, four);
