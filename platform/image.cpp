@@ -6,8 +6,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "platform/paths.h"
@@ -127,11 +125,20 @@ bool DecodePng(const std::vector<uint8_t>& bytes, Picture& picture, Accept accep
     return ok;
 }
 
+// The whole file, or the reason it cannot be had.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        ImageError() = "file not found";
+        return false;
+    }
+    uint8_t chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) ImageError() = "cannot read the file";
+    return !failed;
 }
 
 // Cuts the picture into cells of the given size; a cell size of 0 takes the whole picture.
@@ -140,7 +147,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
 Ref<TImage> LoadCells(const std::string& path, int cellWidth, int cellHeight, int firstCell,
                       int cellCount, int flags) {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(ResourcePath(path), bytes)) return Fail("file not found");
+    if (!ReadWholeFile(ResourcePath(path), bytes)) return nullptr;
 
     Picture picture;
     auto enoughCells = [&](int width, int height) {

@@ -247,6 +247,8 @@ TEST_F(ImageTest, UnreadableFilesGiveNoImageAndSayWhy) {
     }
     EXPECT_FALSE(LoadImage((folder / "nothing-here.png").string()));
     EXPECT_EQ(LastImageError(), "file not found");
+    EXPECT_FALSE(LoadImage(folder.string()));  // a folder opens but cannot be read
+    EXPECT_EQ(LastImageError(), "cannot read the file");
 }
 
 TEST_F(ImageTest, TheLargestAllowedWidthLoads) {
