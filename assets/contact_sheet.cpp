@@ -113,7 +113,7 @@ void Scene(Canvas& c, const Canvas& sprites, const Canvas& tiles, const MapGrid&
 Canvas DrawContactSheet(const Canvas& sprites, const Canvas& tiles, const Canvas& powerUp,
                         const MapGrid& map) {
     constexpr int kSceneSize = 24 * kTileCell * 2;
-    Canvas c(2 * kMargin + kSkyFrameCount * kPitch, 2600);
+    Canvas c(2 * kMargin + 2 * 600 + 20, 2600);
     c.FillRect(0, 0, c.width(), c.height(), kBackground);
 
     int y = kMargin;

@@ -3,6 +3,7 @@
 // pixel is either fully opaque or fully transparent, for drawing with or without blending.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "assets/art.h"
 
@@ -39,17 +40,20 @@ Canvas DrawPowerUp() {
             const double light = std::clamp(0.65 - (dx + dy) / (radius * 2.2) - d * 0.3, 0.0, 1.0);
             c.Set(x, y, Mix(deep, bright, light));
         }
-    c.FillEllipse(9.5, 8.5, 3.0, 2.0, Opaque(255, 255, 236));
+    c.FillEllipse(8.0, 6.5, 2.5, 1.3, Opaque(255, 255, 236));
 
-    const Rgba mark = Opaque(40, 30, 120);
-    const Rgba markShadow = Opaque(170, 90, 30);
+    // A white question mark with a dark outline: the brightest and the darkest parts of the
+    // picture side by side, so it stays readable when dimmed.
+    const Rgba mark = Opaque(255, 255, 255);
+    const Rgba edge = Opaque(40, 30, 110);
     const int scale = 2, left = 10, top = 8;
-    for (int pass = 0; pass < 2; ++pass)
+    auto drawMark = [&](int dx, int dy, Rgba colour) {
         for (int row = 0; row < 7; ++row)
             for (int col = 0; col < 5; ++col)
                 if (kQuestionMark[row][col] == '#')
-                    c.FillRect(left + col * scale + (pass == 0 ? 1 : 0),
-                               top + row * scale + (pass == 0 ? 1 : 0), scale, scale,
-                               pass == 0 ? markShadow : mark);
+                    c.FillRect(left + col * scale + dx, top + row * scale + dy, scale, scale, colour);
+    };
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 1}}) drawMark(dx, dy, edge);
+    drawMark(0, 0, mark);
     return c;
 }
