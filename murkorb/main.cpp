@@ -1,4 +1,5 @@
 #include "murkorb/game_loop.h"
+#include "platform/backends/backend.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/startup.h"
 
