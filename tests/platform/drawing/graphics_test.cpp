@@ -256,7 +256,10 @@ TEST_F(DrawingTest, LazyClearGivesTheSamePixelsAsAnImmediateOne) {
     scene();
     EXPECT_EQ(Canvas(), reference);
 
-    // A clear with nothing drawn after it is what the next present shows.
+    // A clear with nothing drawn after it is what the canvas and the next present show.
+    Fill(90, 10, 200);
+    Cls();
+    EXPECT_EQ(Canvas(), std::vector<uint32_t>(kWidth * kHeight, kBlack));
     Fill(90, 10, 200);
     Cls();
     Flip(0);
