@@ -3,11 +3,12 @@
 
 namespace {
 
-// Meadow: soft green with a few lighter blades and darker specks, blue enough to read at night.
+// Meadow: soft green with a few lighter blades and darker specks. It keeps some blue, so the
+// night shows it dark blue, but less than the walls and the diamonds, which stand out then.
 void DrawFloor(Canvas& sheet, int ox) {
-    const Rgba base = Opaque(112, 178, 122);
-    const Rgba blade = Opaque(136, 200, 138);
-    const Rgba speck = Opaque(94, 154, 112);
+    const Rgba base = Opaque(112, 178, 100);
+    const Rgba blade = Opaque(136, 200, 114);
+    const Rgba speck = Opaque(94, 154, 90);
     const Rgba flower = Opaque(236, 236, 170);
     sheet.FillRect(ox, 0, kTileCell, kTileCell, base);
     static constexpr int kBlades[][2] = {{1, 1}, {1, 2}, {5, 0}, {6, 4}, {6, 5}, {2, 6}};
@@ -19,10 +20,10 @@ void DrawFloor(Canvas& sheet, int ox) {
 
 // Stone bricks in two courses, offset so the joints alternate from tile to tile.
 void DrawWall(Canvas& sheet, int ox) {
-    const Rgba stone = Opaque(150, 148, 178);
-    const Rgba top = Opaque(184, 182, 208);
-    const Rgba shadow = Opaque(118, 114, 150);
-    const Rgba mortar = Opaque(62, 58, 92);
+    const Rgba stone = Opaque(150, 148, 200);
+    const Rgba top = Opaque(186, 184, 230);
+    const Rgba shadow = Opaque(120, 116, 176);
+    const Rgba mortar = Opaque(66, 62, 116);
     for (int course = 0; course < 2; ++course) {
         const int y = course * 4;
         sheet.FillRect(ox, y, kTileCell, 3, stone);
@@ -32,8 +33,8 @@ void DrawWall(Canvas& sheet, int ox) {
         const int joint = course == 0 ? 7 : 3;
         sheet.FillRect(ox + joint, y, 1, 3, mortar);
     }
-    sheet.Set(ox + 2, 1, Opaque(164, 162, 190));
-    sheet.Set(ox + 5, 5, Opaque(134, 132, 164));
+    sheet.Set(ox + 2, 1, Opaque(164, 162, 212));
+    sheet.Set(ox + 5, 5, Opaque(134, 132, 186));
 }
 
 // A cut gem lit from the top left, with a glint; the rest of the cell stays transparent.
