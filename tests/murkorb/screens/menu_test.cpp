@@ -222,6 +222,19 @@ TEST_F(MenuFlowTest, DigitDuringPlayAbandonsTheGameOnReturn) {
     EXPECT_EQ(Entities->Count(), 1 + 100 + 5 + 1);
 }
 
+// A level chosen in the menu is the level of the next game, its growth threshold included.
+TEST_F(MenuFlowTest, DigitThenEnterPlaysTheChosenLevel) {
+    headless::Scenario scenario;
+    scenario.Press(50, '5').Press(150, kEnter);
+    RunProgram(scenario, 400);
+    EXPECT_EQ(GameRunning, 1);
+    EXPECT_EQ(LevelName, u"2x MurkSpeed");
+    EXPECT_EQ(GrowthThreshold, 599);
+    int figures = 0;  // sparkles aside
+    for (const Ref<Object>& object : *Entities) figures += As<Person>(object) != nullptr;
+    EXPECT_EQ(figures, 1 + 100 + 60 + 1);
+}
+
 // The Space press that resumes the game is still counted for the player's figure, which
 // drops a diamond behind itself on the first tick of play.
 TEST_F(MenuFlowTest, SpaceResumeDropsADiamondOnTheFirstTick) {
