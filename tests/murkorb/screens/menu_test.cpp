@@ -69,6 +69,13 @@ TEST(SetDifficultyTest, OtherValuesChangeNothing) {
     ResetGame();
 }
 
+// The objects of the list that are figures (sparkles aside).
+int CountFigures() {
+    int figures = 0;
+    for (const Ref<Object>& object : *Entities) figures += As<Person>(object) != nullptr;
+    return figures;
+}
+
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 constexpr int kSpace = 32;
@@ -219,7 +226,7 @@ TEST_F(MenuFlowTest, DigitDuringPlayAbandonsTheGameOnReturn) {
     EXPECT_EQ(LevelName, u"Schwer");
     EXPECT_EQ(MurklerStartCount, 50);
     // The abandoned world is still the level-3 world.
-    EXPECT_EQ(Entities->Count(), 1 + 100 + 5 + 1);
+    EXPECT_EQ(CountFigures(), 1 + 100 + 5 + 1);
 }
 
 // A level chosen in the menu is the level of the next game, its growth threshold included.
@@ -230,9 +237,7 @@ TEST_F(MenuFlowTest, DigitThenEnterPlaysTheChosenLevel) {
     EXPECT_EQ(GameRunning, 1);
     EXPECT_EQ(LevelName, u"2x MurkSpeed");
     EXPECT_EQ(GrowthThreshold, 599);
-    int figures = 0;  // sparkles aside
-    for (const Ref<Object>& object : *Entities) figures += As<Person>(object) != nullptr;
-    EXPECT_EQ(figures, 1 + 100 + 60 + 1);
+    EXPECT_EQ(CountFigures(), 1 + 100 + 60 + 1);
 }
 
 // The Space press that resumes the game is still counted for the player's figure, which
