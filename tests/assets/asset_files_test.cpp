@@ -100,6 +100,27 @@ TEST_F(Sheets, SkyBarCellsAreOpaqueSky) {
             << "sky frame " << frame << " has a transparent or black pixel";
 }
 
+double Brightness(const std::vector<uint32_t>& frame) {
+    double sum = 0;
+    for (uint32_t p : frame) sum += (p >> 16 & 255) + (p >> 8 & 255) + (p & 255);
+    return sum / (3.0 * frame.size());
+}
+
+// One cell per 15 degrees: 239 dawn, 241 to 247 day, 250 dusk, 252 to 254 deep night.
+TEST_F(Sheets, SkyBarRunsFromDawnThroughNoonToNight) {
+    const auto& f = sprites_->frames;
+    for (int day = 241; day <= 247; ++day) {
+        EXPECT_GT(Brightness(f[day]), Brightness(f[239])) << "day frame " << day;
+        EXPECT_GT(Brightness(f[day]), Brightness(f[250])) << "day frame " << day;
+    }
+    for (int night = 252; night <= 254; ++night) {
+        EXPECT_LT(Brightness(f[night]), Brightness(f[239]) / 2) << "night frame " << night;
+        EXPECT_LT(Brightness(f[night]), Brightness(f[250]) / 2) << "night frame " << night;
+    }
+    const uint32_t dawnHorizon = f[239][15 * 16 + 8];
+    EXPECT_GT(dawnHorizon >> 16 & 255, dawnHorizon & 255) << "dawn glows warm at the horizon";
+}
+
 struct Colour {
     double r = 0, g = 0, b = 0;
 };
