@@ -38,7 +38,7 @@ void GameMain() {
     SeedRnd(MilliClock());
     const Ref<TTimer> FrameTimer = CreateTimer(60);
     PowerUpImage = LoadImage("powerup.png");
-    if (!PowerUpImage) FailStartup("paddles: cannot load \"powerup.png\": " + LastImageError());
+    if (!PowerUpImage) FailStartup("powerup.png: cannot be loaded (" + LastImageError() + ")");
     BallList = CreateList();
     PowerUpList = CreateList();
 

@@ -1,5 +1,7 @@
 // Whole runs of the program on the headless back end: the question, play, Escape and the end.
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "fixture.h"
@@ -91,14 +93,20 @@ TEST_F(PaddlesRun, EscapeInPlayEndsWithoutTheWinnerScreen) {
     EXPECT_NE(result.lastFrame.pixel(605, 300) & 0xFFFFFFu, 0u);
 }
 
-TEST_F(PaddlesRun, AMissingPictureStopsAtStartUp) {
-    std::filesystem::remove("powerup.png");
-    testing::internal::CaptureStderr();
-    const headless::Result result = headless::Run(headless::Scenario(), GameMain);
-    const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(message.find("powerup.png"), std::string::npos) << message;
-    EXPECT_TRUE(result.frameHashes.empty());
+TEST_F(PaddlesRun, AMissingOrBrokenPictureStopsAtStartUp) {
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "missing" : "not a PNG file");
+        std::filesystem::remove("powerup.png");
+        if (!missing) std::ofstream("powerup.png") << "not a picture";
+        testing::internal::CaptureStderr();
+        const headless::Result result = headless::Run(headless::Scenario(), GameMain);
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(message.find("powerup.png"), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_TRUE(result.frameHashes.empty());
+        EXPECT_FALSE(BallList);
+    }
 }
 
 struct WinCase {
