@@ -1,6 +1,7 @@
 // The figures, the sparkle and the Murkorb of the sprite sheet, one 16x16 cell per frame.
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "assets/art.h"
 
@@ -138,9 +139,9 @@ Canvas DrawMurkler(int f) {
 Canvas DrawSparkle(int step) {
     Canvas c(kSpriteCell, kSpriteCell);
     const Rgba white = Opaque(255, 255, 255);
-    const Rgba gold = Opaque(255, 226, 110);
-    const Rgba cyan = Opaque(150, 236, 255);
-    const Rgba pink = Opaque(255, 160, 220);
+    const Rgba gold = Opaque(255, 214, 80);
+    const Rgba cyan = Opaque(110, 226, 255);
+    const Rgba pink = Opaque(255, 128, 208);
     const double cx = 7.5, cy = 7.5;
     if (step == 0) {
         c.Set(7, 7, gold);
@@ -169,21 +170,23 @@ Canvas DrawSparkle(int step) {
         c.FillRect(7, 7, 2, 2, white);
         return c;
     }
-    // Steps 5 to 7: eight sparks further out and ever fainter, all inside the cell.
+    // Steps 5 to 7: eight sparks flying apart, each smaller and fainter, all inside the cell.
     const double radius = step - 0.5;
-    const int alpha = 290 - (step - 4) * 60;
+    const int alpha = 255 - (step - 5) * 60;
     for (int i = 0; i < 8; ++i) {
         const double angle = kTurn * i / 8 + step * 0.15;
         const int x = static_cast<int>(std::lround(cx + std::cos(angle) * radius));
         const int y = static_cast<int>(std::lround(cy + std::sin(angle) * radius));
         Rgba spark = i % 2 ? cyan : (i % 4 ? pink : gold);
         spark.a = alpha;
-        c.Set(x, y, spark);
         if (step < 7) {
-            Rgba glow = white;
-            glow.a = alpha / 2;
-            c.Set(x + (x < cx ? 1 : -1), y, glow);
-            c.Set(x, y + (y < cy ? 1 : -1), glow);
+            for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+                if (step == 5 || (dx + dy > 0)) c.Set(x + dx, y + dy, spark);
+            Rgba core = white;
+            core.a = alpha;
+            c.Set(x, y, core);
+        } else {
+            c.Set(x, y, spark);
         }
     }
     return c;
