@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 int Clamp255(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
@@ -73,25 +72,6 @@ void Canvas::FillEllipse(double cx, double cy, double rx, double ry, Rgba c) {
             const double dy = (y + 0.5 - cy) / ry;
             if (dx * dx + dy * dy <= 1.0) Set(x, y, c);
         }
-}
-
-void Canvas::Line(int x0, int y0, int x1, int y1, Rgba c) {
-    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    while (true) {
-        Set(x0, y0, c);
-        if (x0 == x1 && y0 == y1) return;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
 }
 
 void Canvas::Paste(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy, int scale,

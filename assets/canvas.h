@@ -33,7 +33,6 @@ public:
     void Blend(int x, int y, Rgba c);
     void FillRect(int x, int y, int w, int h, Rgba c);
     void FillEllipse(double cx, double cy, double rx, double ry, Rgba c);
-    void Line(int x0, int y0, int x1, int y1, Rgba c);
     // Copies a rectangle of another canvas, each pixel multiplied by the tint and
     // enlarged by scale; pixels the game would treat as transparent are skipped.
     void Paste(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy, int scale,
