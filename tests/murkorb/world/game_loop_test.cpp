@@ -113,16 +113,24 @@ TEST_F(GameLoopTest, EscapeReturnsAndAResumeTakesOneTickThenPacesWithoutCatching
     EXPECT_EQ(ticksAtReturn[1], 4u + 1u + (200u / 31u));
 }
 
-TEST_F(GameLoopTest, EscapeHeldBeforeTheLoopReturnsWithoutATick) {
-    headless::Scenario scenario;
-    scenario.Press(0, kEscape);
-    const headless::Result result = headless::Run(scenario, [] {
-        OpenWorld();
-        NewGame();
-        GameLoop();
-    });
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_TRUE(result.frameHashes.empty());
+TEST_F(GameLoopTest, EscapeIsTestedBeforeAndAfterTheClockReading) {
+    // Ticks are due at the readings 31, 62, ...; the clock advances 1 ms per reading.
+    struct Case {
+        uint32_t pressAt;
+        size_t frames;
+    };
+    for (const Case& c : {Case{0, 0}, Case{31, 0}, Case{32, 0}, Case{33, 1}}) {
+        headless::Scenario scenario;
+        scenario.Press(c.pressAt, kEscape);
+        const headless::Result result = headless::Run(scenario, [] {
+            OpenWorld();
+            NewGame();
+            LastTickTime = 0;
+            GameLoop();
+        });
+        EXPECT_EQ(result.exitCode, 0) << c.pressAt;
+        EXPECT_EQ(result.frameHashes.size(), c.frames) << c.pressAt;
+    }
 }
 
 TEST_F(GameLoopTest, HundredsOfTicksKeepEveryWalkingFigureOnTheMapOffTheWalls) {

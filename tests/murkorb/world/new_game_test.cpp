@@ -87,6 +87,41 @@ TEST_F(NewGameTest, BuildsOrbPersonsMurklersAndPlayerInThisOrderAtEachLevel) {
     }
 }
 
+TEST_F(NewGameTest, DrawsRowColumnDirectionDiamondsPerFigureThenTheOrbsColumnAndRow) {
+    // A wall on every other row makes rejected attempts; they draw a row and a column only.
+    for (int x = 1; x < MapMaxX; ++x)
+        for (int y = 1; y < MapMaxY; y += 2) Tiles.cells[x][y] = TileWall;
+    WriteMap();
+    PersonCount = 3;
+    MurklerStartCount = 2;
+    for (int32_t seed : {555, 7, 12345}) {
+        SCOPED_TRACE(seed);
+        SeedRnd(seed);
+        std::vector<std::vector<int32_t>> expected;
+        while (expected.size() < 5) {
+            const int32_t row = int32_t(Rnd(1, 199));
+            const int32_t column = int32_t(Rnd(1, 199));
+            if (Tiles.cells[column][row] != TileFloor) continue;
+            const int32_t dir = int32_t(Rnd(1, 9));
+            const int32_t diamonds = int32_t(Rnd(1, 8));
+            expected.push_back({column * 8 + 4, row * 8 + 4, dir, diamonds});
+        }
+        const int32_t orbColumn = Rand(1, 200);
+        const int32_t orbRow = Rand(1, 200);
+
+        SeedRnd(seed);
+        NewGame();
+        const auto objects = ListObjects();
+        ASSERT_EQ(objects.size(), 7u);
+        for (size_t i = 0; i < expected.size(); ++i) {
+            auto f = As<Person>(objects[i + 1]);
+            EXPECT_EQ((std::vector<int32_t>{f->x, f->y, f->dir, f->diamonds}), expected[i]) << i;
+        }
+        EXPECT_EQ(As<Orb>(objects[0])->x, orbColumn * 8 + 4);
+        EXPECT_EQ(As<Orb>(objects[0])->y, orbRow * 8 + 4);
+    }
+}
+
 TEST_F(NewGameTest, FiguresStartOnlyOnFloorTilesOfRowsAndColumns1To198) {
     // Floor only in a band of columns around the edges of the spawn area, and 5s elsewhere.
     for (int x = 1; x < MapMaxX; ++x)
