@@ -4,7 +4,7 @@
 #   xvfb_start [WIDTHxHEIGHTxDEPTH]  start Xvfb on a free display and export DISPLAY
 #   xvfb_launch VAR CMD...          start CMD in the background; its pid goes to VAR and is
 #                                   stopped on exit if still running
-#   xvfb_wait_window TITLE [SECS]   print the id of the window named TITLE once it is mapped
+#   xvfb_wait_window TITLE [SECS]   print the id of the window named TITLE once it exists
 #   xvfb_key WINDOW KEY...          focus the window and press and release the keys (xdotool names)
 #   xvfb_keydown / xvfb_keyup WINDOW KEY
 #   xvfb_wait_until SECS CMD...     run CMD until it succeeds, at most SECS seconds
@@ -62,6 +62,14 @@ xvfb_start() {
         return 1
     fi
     export DISPLAY=":$(tr -d '\n' <"$XVFB_TMP/display")"
+    if ! xvfb_wait_until 20 xvfb_answers; then
+        echo "xvfb.sh: Xvfb on $DISPLAY does not answer" >&2
+        return 1
+    fi
+}
+
+xvfb_answers() {
+    timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1
 }
 
 xvfb_launch() {
@@ -73,9 +81,16 @@ xvfb_launch() {
     printf -v "$var" '%s' "$pid"
 }
 
+xvfb_find_window() {
+    XVFB_WINDOW=$(timeout 5 xdotool search --name "^${1}\$" 2>/dev/null | head -n 1)
+    [ -n "$XVFB_WINDOW" ]
+}
+
+# Polls instead of "search --sync": a search fails outright when a window that it walks
+# disappears meanwhile, as the short-lived windows of a starting program do.
 xvfb_wait_window() {
     local title=$1 seconds=${2:-20}
-    timeout "$seconds" xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1
+    xvfb_wait_until "$seconds" xvfb_find_window "$title" && echo "$XVFB_WINDOW"
 }
 
 xvfb_focus() {

@@ -1,5 +1,6 @@
 // A small program for the real-window test: known rectangles and a text in a 200x150
-// window titled "probe". Space prints "space" and ends it with exit code 0.
+// window titled "probe". Prints "key N" for each press of another key and "char N" for each
+// typed character; Space prints "space" and ends it with exit code 0.
 #include <cstdio>
 
 #include "platform/backends/backend.h"
@@ -20,6 +21,14 @@ void Body() {
         SetColor(255, 255, 255);
         DrawText(u"Probe", 10, 100);
         Flip(0);
+        for (int key = 1; key < 256; ++key) {
+            if (key == 32) continue;
+            for (int presses = KeyHit(key); presses > 0; --presses) std::printf("key %d\n", key);
+        }
+        for (int character = GetChar(); character != 0; character = GetChar()) {
+            std::printf("char %d\n", character);
+        }
+        std::fflush(stdout);
         if (KeyHit(32) > 0) {
             std::puts("space");
             std::fflush(stdout);

@@ -28,7 +28,10 @@ xvfb_start || exit 1
 out=$(mktemp)
 xvfb_launch probe_pid "$PROBE" >"$out"
 window=$(xvfb_wait_window probe 20)
-[ -n "$window" ] || { fail "no window titled probe"; exit 1; }
+if [ -z "$window" ]; then
+    fail "no window titled probe; the probe is $(kill -0 "$probe_pid" 2>/dev/null && echo running || echo gone)"
+    exit 1
+fi
 
 # The expected pixels: red 10,10 20x20, green 50,20 30x10, black elsewhere.
 expected="10,10 FF0000
@@ -71,13 +74,39 @@ read -r inside outside <<<"$white_in_box"
 [ "${outside:-1}" = 0 ] || fail "text: $outside pixels left of its box"
 rm -f "$ppm"
 
+# Keys reach the program as its key codes, and typed characters in their order; a keypad
+# digit types its digit but is no main-row digit key.
+xvfb_key "$window" a shift+b 1 Return KP_Enter Escape Up Left Right Down BackSpace Tab ctrl KP_3 F1 \
+    || fail "keys not sent"
+keys_expected="key 8
+key 9
+key 13
+key 16
+key 17
+key 27
+key 37
+key 38
+key 39
+key 40
+key 49
+key 65
+key 66"
+chars_expected="char 97
+char 66
+char 49
+char 51"
+keys_seen() { [ "$(grep '^key' "$out" | sort -u -k2n)" = "$keys_expected" ]; }
+xvfb_wait_until 20 keys_seen || fail "keys: $(grep '^key' "$out" | sort -u -k2n | tr '\n' ' ')"
+[ "$(grep '^char' "$out")" = "$chars_expected" ] || fail "characters: $(grep '^char' "$out" | tr '\n' ' ')"
+[ "$(grep -c '^key 13$' "$out")" = 2 ] || fail "Enter and keypad Enter: $(grep -c '^key 13$' "$out") presses"
+
 # Closing the window ends nothing: the close request comes before Space, and the probe
 # still answers Space afterwards.
 xvfb_capture --name probe --close || fail "close request not sent"
 xvfb_key "$window" space || fail "key not sent"
 if xvfb_wait_exit "$probe_pid" 20; then
     [ "$XVFB_EXIT_CODE" = 0 ] || fail "exit code $XVFB_EXIT_CODE after Space"
-    [ "$(cat "$out")" = space ] || fail "standard output: $(cat "$out")"
+    [ "$(tail -n 1 "$out")" = space ] || fail "standard output ends with: $(tail -n 1 "$out")"
 else
     fail "Space did not end the probe"
 fi
