@@ -1,6 +1,8 @@
 # Two commands for everything: `make run` (the day/night game), `make paddles`, and `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 300
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ifdef CI
@@ -12,7 +14,7 @@ PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup build run paddles test test-fast test-asan bench clean
+.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build bench clean
 
 all: build
 
@@ -34,8 +36,9 @@ run: build
 paddles: build
 	$(BUILD)/bin/paddles
 
-# The whole suite, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: test-fast test-asan
+# The whole suite, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then a short run of every fuzz target.
+test: test-fast test-asan test-fuzz
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -45,10 +48,24 @@ test-asan: setup
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE real_window
 
+# The fuzz targets need clang and a build folder of their own.
+fuzz-build: setup
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+
+# A bounded number of executions per target, from the committed seeds.
+test-fuzz: fuzz-build
+	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz
+
+# Every target for FUZZ_SECONDS seconds, side by side.
+fuzz: fuzz-build
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz \
+	  --timeout $$(( $(FUZZ_SECONDS) + 300 ))
+
 bench: setup
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	build-bench/bin/benchmarks
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench
