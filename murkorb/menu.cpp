@@ -1,6 +1,7 @@
 // The title menu and the difficulty levels.
 #include "murkorb/menu.h"
 
+#include <iterator>
 #include <string>
 
 #include "murkorb/game_loop.h"
@@ -33,7 +34,7 @@ constexpr Level kLevels[] = {
     {u"Schwer", 100, 50, 595, 200, 200, 1, 1},
     {u"2x MurkSpeed", 100, 60, 599, 300, 300, 2, 1},
 };
-constexpr int kLevelCount = static_cast<int>(sizeof(kLevels) / sizeof(kLevels[0]));
+constexpr int kLevelCount = static_cast<int>(std::size(kLevels));
 
 void DrawTitle() {
     SetColor(169, 0, 0);
