@@ -33,6 +33,9 @@ start_and_answer() {
     window=$(xvfb_wait_window Paddles 20)
     [ -n "$window" ] || { fail "$1: no window titled Paddles"; return 1; }
     xvfb_wait_until 20 prompt_shown || { fail "$1: question not shown in white"; return 1; }
+    # The question is shown just before the wait for a key, which flushes the keyboard: give
+    # a loaded machine a moment so that the answer is not flushed away.
+    sleep 0.3
     xvfb_key "$window" "$2" || { fail "$1: key not sent"; return 1; }
     xvfb_wait_until 20 in_play || { fail "$1: paddles and ball not on screen"; return 1; }
 }
