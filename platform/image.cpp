@@ -111,6 +111,13 @@ bool DecodePng(const std::vector<uint8_t>& bytes, Picture& picture, Accept accep
         ImageError() = "picture too large";
         return false;
     }
+    // Deflate packs at most about 1032 bytes into one; a file too short to hold even one bit
+    // per pixel is refused before the picture's memory is taken.
+    const uint64_t fewestPixelBytes = uint64_t(height) * (1 + (uint64_t(width) + 7) / 8);
+    if (fewestPixelBytes > uint64_t(bytes.size()) * 1032) {
+        ImageError() = "corrupt PNG data";
+        return false;
+    }
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {

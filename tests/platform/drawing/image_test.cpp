@@ -233,6 +233,7 @@ TEST_F(ImageTest, UnreadableFilesGiveNoImageAndSayWhy) {
         {"one past the largest width", MakePng(16385, 1, 8, 0, Bytes({0})), "picture too large"},
         {"enormous picture", MakePng(100000, 100000, 8, 6, Bytes({0})), "picture too large"},
         {"height beyond any int", MakePng(1, 0xFFFFFFFF, 8, 0, Bytes({0})), "picture too large"},
+        {"largest size in a tiny file", MakePng(16384, 16384, 8, 6, Bytes({0})), "corrupt PNG data"},
     };
     for (size_t cut : {20ul, 33ul, 50ul, good.size() / 2, good.size() - 13, good.size() - 1}) {
         cases.push_back({"truncated", good.substr(0, cut), "corrupt PNG data"});
