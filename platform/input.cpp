@@ -35,7 +35,9 @@ void PostKeyUp(int key) {
     if (ValidKey(key)) State().held[key] = false;
 }
 
-void PostChar(int character) { State().typed.push_back(character); }
+void PostChar(int character) {
+    if (character > 0) State().typed.push_back(character);  // 0 means "none" to GetChar
+}
 
 void PostFocusLost() { State() = Keyboard(); }
 

@@ -43,12 +43,15 @@ TEST(Keyboard, AutoRepeatHoldsTheKeyWithoutCounting) {
     EXPECT_EQ(KeyHit(kW), 1);
 }
 
-TEST(Keyboard, KeyCodesOutsideTheTableAreIgnored) {
+TEST(Keyboard, KeyCodesOutsideTheTableAndZeroCharactersAreIgnored) {
     headless::Install();
     PostKeyDown(300, false);
     PostKeyDown(-1, false);
     EXPECT_EQ(KeyHit(300), 0);
     EXPECT_EQ(KeyDown(-1), 0);
+    PostChar(0);
+    PostChar('x');
+    EXPECT_EQ(GetChar(), 'x');
 }
 
 TEST(Keyboard, TypedCharactersComeInOrderThenZero) {
