@@ -174,21 +174,32 @@ inline void TintFour(uint32_t* target, const uint32_t* source) {
 }
 
 // A row of source pixels drawn under the pen, four at a time, with shortcuts for four
-// transparent pixels and for four opaque ones under a pen at full alpha.
-void BlendSpan(uint32_t* target, const uint32_t* source, int count) {
-    const bool fullAlpha = pen.alpha == 255;
+// transparent pixels and for four opaque ones; `opaque` draws the latter.
+template <class Opaque>
+inline void BlendRow(uint32_t* target, const uint32_t* source, int count, Opaque opaque) {
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         const uint32_t* four = source + i;
         if (Alpha(four[0] | four[1] | four[2] | four[3]) == 0) continue;
-        if (fullAlpha && Alpha(four[0] & four[1] & four[2] & four[3]) == 255) {
-            if (pen.plain) std::memcpy(target + i, four, 4 * sizeof(uint32_t));
-            else TintFour(target + i, four);
-            continue;
-        }
-        PlotFour(target + i, four);
+        if (Alpha(four[0] & four[1] & four[2] & four[3]) == 255) opaque(target + i, four);
+        else PlotFour(target + i, four);
     }
     for (; i < count; ++i) Plot(target[i], source[i]);
+}
+
+// Rows of a frame onto the canvas. Opaque pixels are copied under the untinted pen and
+// only tinted under a pen at full alpha; the choice is made once per call.
+void BlendRows(uint32_t* target, const uint32_t* source, int count, int rows, size_t targetStride,
+               size_t sourceStride) {
+    auto eachRow = [&](auto opaque) {
+        for (int row = 0; row < rows; ++row, target += targetStride, source += sourceStride) {
+            BlendRow(target, source, count, opaque);
+        }
+    };
+    auto copy = [](uint32_t* to, const uint32_t* from) { std::memcpy(to, from, 4 * sizeof(uint32_t)); };
+    if (pen.plain) eachRow(copy);
+    else if (pen.alpha == 255) eachRow(TintFour);
+    else eachRow(PlotFour);
 }
 
 // A solid colour under the pen (rectangles and glyphs): drawn opaque, mixed, or not at all.
@@ -254,11 +265,9 @@ void BlitFrame(const std::vector<uint32_t>& frame, int width, int height, int64_
     const Clip clip = ClipToCanvas({left, top, left + width, top + height});
     uint32_t* pixels = Target();
     if (clip.Empty() || !pixels) return;
-    const int count = clip.right - clip.left;
-    for (int y = clip.top; y < clip.bottom; ++y) {
-        const uint32_t* source = frame.data() + size_t(y - top) * size_t(width) + size_t(clip.left - left);
-        BlendSpan(pixels + size_t(y) * size_t(canvas.width) + size_t(clip.left), source, count);
-    }
+    const uint32_t* source = frame.data() + size_t(clip.top - top) * size_t(width) + size_t(clip.left - left);
+    BlendRows(pixels + size_t(clip.top) * size_t(canvas.width) + size_t(clip.left), source, clip.right - clip.left,
+              clip.bottom - clip.top, size_t(canvas.width), size_t(width));
 }
 
 // Where one target column (or row) samples the source: two neighbours and the weight
