@@ -227,7 +227,8 @@ int64_t ToPixel(double value) {
     constexpr double kFar = 1e15;
     if (!(value > -kFar)) return -int64_t(kFar);
     if (!(value < kFar)) return int64_t(kFar);
-    return int64_t(std::floor(value));
+    const int64_t truncated = int64_t(value);  // floor without a library call
+    return double(truncated) > value ? truncated - 1 : truncated;
 }
 
 Area AreaOf(double x, double y, double width, double height) {
