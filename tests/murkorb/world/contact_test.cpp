@@ -34,9 +34,9 @@ TEST_F(ContactPassTest, LastOverlappingPartnerInListOrderWins) {
     auto b = Add<Probe<Person>>(103, 103);
     auto c = Add<Probe<Person>>(106, 106);
     UpdateEntities();
-    EXPECT_EQ(a->seenContact, c);
-    EXPECT_EQ(b->seenContact, c);
-    EXPECT_EQ(c->seenContact, b);
+    EXPECT_EQ(a->seenContact, c.get());
+    EXPECT_EQ(b->seenContact, c.get());
+    EXPECT_EQ(c->seenContact, b.get());
 }
 
 TEST_F(ContactPassTest, EarlierPartnerIsTheContactWhenNoLaterOneOverlaps) {
@@ -44,8 +44,8 @@ TEST_F(ContactPassTest, EarlierPartnerIsTheContactWhenNoLaterOneOverlaps) {
     auto b = Add<Probe<Person>>(107, 93);
     auto far = Add<Probe<Person>>(200, 200);
     UpdateEntities();
-    EXPECT_EQ(b->seenContact, a);
-    EXPECT_EQ(a->seenContact, b);
+    EXPECT_EQ(b->seenContact, a.get());
+    EXPECT_EQ(a->seenContact, b.get());
     EXPECT_EQ(far->seenContact, nullptr);
 }
 
@@ -78,7 +78,7 @@ TEST_F(ContactPassTest, OrbTestsItsPairsWithItsOwnReach) {
         Entities->AddFirst(orb);
         auto murkler = Add<Murkler>(400 + c.dx, 400 + c.dy);
         UpdateEntities();
-        EXPECT_EQ(orb->seenContact == murkler, c.touches) << c.dx << "," << c.dy;
+        EXPECT_EQ(orb->seenContact == murkler.get(), c.touches) << c.dx << "," << c.dy;
     }
 }
 

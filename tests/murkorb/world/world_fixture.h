@@ -105,12 +105,12 @@ protected:
 template <class Base>
 class Probe : public Base {
 public:
-    Ref<Person> seenContact;
+    const Person* seenContact = nullptr;  // a plain pointer, so that probes form no cycles
     int updates = 0;
     int draws = 0;
     void Update() override {
         ++updates;
-        seenContact = this->contact;
+        seenContact = this->contact.get();
         Base::Update();
     }
     void Draw() override {
