@@ -187,19 +187,15 @@ inline void BlendRow(uint32_t* target, const uint32_t* source, int count, Opaque
     for (; i < count; ++i) Plot(target[i], source[i]);
 }
 
-// Rows of a frame onto the canvas. Opaque pixels are copied under the untinted pen and
-// only tinted under a pen at full alpha; the choice is made once per call.
-void BlendRows(uint32_t* target, const uint32_t* source, int count, int rows, size_t targetStride,
-               size_t sourceStride) {
-    auto eachRow = [&](auto opaque) {
-        for (int row = 0; row < rows; ++row, target += targetStride, source += sourceStride) {
-            BlendRow(target, source, count, opaque);
-        }
-    };
+// Calls drawRows with the way four opaque source pixels are drawn under the current pen:
+// copied under the untinted pen, tinted under a pen at full alpha, blended otherwise. The
+// choice is made once per call rather than per pixel.
+template <class DrawRows>
+void WithOpaquePath(DrawRows drawRows) {
     auto copy = [](uint32_t* to, const uint32_t* from) { std::memcpy(to, from, 4 * sizeof(uint32_t)); };
-    if (pen.plain) eachRow(copy);
-    else if (pen.alpha == 255) eachRow(TintFour);
-    else eachRow(PlotFour);
+    if (pen.plain) drawRows(copy);
+    else if (pen.alpha == 255) drawRows(TintFour);
+    else drawRows(PlotFour);
 }
 
 // A solid colour under the pen (rectangles and glyphs): drawn opaque, mixed, or not at all.
@@ -251,13 +247,20 @@ void FillArea(const Area& area, const Ink& ink) {
     const Clip clip = ClipToCanvas(area);
     uint32_t* pixels = Target();
     if (clip.Empty() || ink.opacity == 0 || !pixels) return;
-    for (int y = clip.top; y < clip.bottom; ++y) {
-        uint32_t* row = pixels + size_t(y) * size_t(canvas.width);
-        if (ink.opacity == 255) {
-            std::fill(row + clip.left, row + clip.right, ink.colour);
-        } else {
-            for (int x = clip.left; x < clip.right; ++x) Paint(row[x], ink);
+    const size_t stride = size_t(canvas.width);
+    uint32_t* first = pixels + size_t(clip.top) * stride + size_t(clip.left);
+    const int count = clip.right - clip.left;
+    if (ink.opacity == 255) {
+        // One row filled, then copied: copying runs at memory speed.
+        std::fill_n(first, count, ink.colour);
+        for (int y = clip.top + 1; y < clip.bottom; ++y) {
+            std::memcpy(pixels + size_t(y) * stride + size_t(clip.left), first, size_t(count) * sizeof(uint32_t));
         }
+        return;
+    }
+    for (int y = clip.top; y < clip.bottom; ++y) {
+        uint32_t* row = pixels + size_t(y) * stride + size_t(clip.left);
+        for (int x = 0; x < count; ++x) Paint(row[x], ink);
     }
 }
 
@@ -266,9 +269,13 @@ void BlitFrame(const std::vector<uint32_t>& frame, int width, int height, int64_
     const Clip clip = ClipToCanvas({left, top, left + width, top + height});
     uint32_t* pixels = Target();
     if (clip.Empty() || !pixels) return;
-    const uint32_t* source = frame.data() + size_t(clip.top - top) * size_t(width) + size_t(clip.left - left);
-    BlendRows(pixels + size_t(clip.top) * size_t(canvas.width) + size_t(clip.left), source, clip.right - clip.left,
-              clip.bottom - clip.top, size_t(canvas.width), size_t(width));
+    const int count = clip.right - clip.left;
+    WithOpaquePath([&](auto opaque) {
+        for (int y = clip.top; y < clip.bottom; ++y) {
+            const uint32_t* source = frame.data() + size_t(y - top) * size_t(width) + size_t(clip.left - left);
+            BlendRow(pixels + size_t(y) * size_t(canvas.width) + size_t(clip.left), source, count, opaque);
+        }
+    });
 }
 
 // Where one target column (or row) samples the source: two neighbours and the weight
@@ -293,32 +300,38 @@ const std::array<uint32_t, 256> kInverseAlpha = [] {
     return inverse;
 }();
 
-// Bilinear blend of four neighbours, weighted by coverage (premultiplied alpha) so that
-// transparent pixels lend no colour to their neighbours.
-uint32_t Bilinear(const uint32_t* pixels, int width, const Sample& column, const Sample& row) {
-    const uint32_t* upper = pixels + size_t(row.first) * size_t(width);
-    const uint32_t* lower = pixels + size_t(row.second) * size_t(width);
-    const uint32_t texels[4] = {upper[column.first], upper[column.second], lower[column.first], lower[column.second]};
-    const uint32_t weights[4] = {(256 - column.weight) * (256 - row.weight), column.weight * (256 - row.weight),
-                                 (256 - column.weight) * row.weight, column.weight * row.weight};
-    uint32_t alpha = 0, red = 0, green = 0, blue = 0;
-    for (int i = 0; i < 4; ++i) {
-        const uint32_t a = Alpha(texels[i]);
-        alpha += weights[i] * a;
-        red += weights[i] * Div255(Red(texels[i]) * a);
-        green += weights[i] * Div255(Green(texels[i]) * a);
-        blue += weights[i] * Div255(Blue(texels[i]) * a);
-    }
-    alpha = (alpha + 32768) >> 16;
-    if (alpha == 0) return 0;
-    auto straight = [&](uint32_t premultiplied) {
-        const uint64_t value = (uint64_t((premultiplied + 32768) >> 16) * kInverseAlpha[alpha] + 32768) >> 16;
-        return uint32_t(std::min<uint64_t>(value, 255));
-    };
-    return (alpha << 24) | Rgb(straight(red), straight(green), straight(blue));
+// Colour times alpha, so that filtering lets transparent pixels lend no colour to their
+// neighbours.
+uint32_t Premultiply(uint32_t pixel) {
+    const uint32_t alpha = Alpha(pixel);
+    if (alpha == 255) return pixel;
+    return (alpha << 24) | Rgb(Div255(Red(pixel) * alpha), Div255(Green(pixel) * alpha), Div255(Blue(pixel) * alpha));
 }
 
-// A frame stretched into an area, filtered.
+// Back to straight colour (up to rounding).
+uint32_t Unpremultiply(uint32_t pixel) {
+    const uint32_t alpha = Alpha(pixel);
+    if (alpha == 255) return pixel;
+    if (alpha == 0) return 0;
+    auto straight = [alpha](uint32_t channel) {
+        return uint32_t(std::min<uint64_t>((uint64_t(channel) * kInverseAlpha[alpha] + 32768) >> 16, 255));
+    };
+    return (alpha << 24) | Rgb(straight(Red(pixel)), straight(Green(pixel)), straight(Blue(pixel)));
+}
+
+// Two pixels mixed, `weight` (0..256) of the second, rounded: all four channels at once,
+// two to a word, each in 16 bits that cannot carry into the next.
+uint32_t Lerp(uint32_t first, uint32_t second, uint32_t weight) {
+    const uint32_t keep = 256 - weight;
+    const uint32_t redBlue =
+        (((first & 0x00FF00FF) * keep + (second & 0x00FF00FF) * weight + 0x00800080) >> 8) & 0x00FF00FF;
+    const uint32_t alphaGreen =
+        (((first >> 8) & 0x00FF00FF) * keep + ((second >> 8) & 0x00FF00FF) * weight + 0x00800080) & 0xFF00FF00;
+    return alphaGreen | redBlue;
+}
+
+// A frame stretched into an area, filtered bilinearly: each target row is filtered into a
+// row of straight pixels, which is then drawn like a frame's row.
 void StretchFrame(const std::vector<uint32_t>& frame, int width, int height, const Area& area) {
     const int64_t areaWidth = area.right - area.left;
     const int64_t areaHeight = area.bottom - area.top;
@@ -327,20 +340,35 @@ void StretchFrame(const std::vector<uint32_t>& frame, int width, int height, con
     uint32_t* pixels = Target();
     if (clip.Empty() || !pixels) return;
 
-    static std::vector<Sample> columns;  // reused: no allocation once it has grown to the canvas width
-    columns.resize(size_t(clip.right - clip.left));
+    // Reused between calls: no allocation once they have grown.
+    static std::vector<Sample> columns;
+    static std::vector<uint32_t> mixedRow, filteredRow;
+    const int count = clip.right - clip.left;
+    columns.resize(size_t(count));
+    filteredRow.resize(size_t(count));
+    mixedRow.resize(size_t(width));
     const double columnStep = double(width) / double(areaWidth);
-    for (int x = clip.left; x < clip.right; ++x) {
-        columns[size_t(x - clip.left)] = SampleAt(x - area.left, columnStep, width);
-    }
+    for (int x = 0; x < count; ++x) columns[size_t(x)] = SampleAt(clip.left + x - area.left, columnStep, width);
+    const int firstColumn = columns.front().first, lastColumn = columns.back().second;
+
     const double rowStep = double(height) / double(areaHeight);
-    for (int y = clip.top; y < clip.bottom; ++y) {
-        const Sample row = SampleAt(y - area.top, rowStep, height);
-        uint32_t* target = pixels + size_t(y) * size_t(canvas.width);
-        for (int x = clip.left; x < clip.right; ++x) {
-            Plot(target[x], Bilinear(frame.data(), width, columns[size_t(x - clip.left)], row));
+    WithOpaquePath([&](auto opaque) {
+        for (int y = clip.top; y < clip.bottom; ++y) {
+            // Vertically first, premultiplied, for the source columns in use; then across.
+            const Sample row = SampleAt(y - area.top, rowStep, height);
+            const uint32_t* upper = frame.data() + size_t(row.first) * size_t(width);
+            const uint32_t* lower = frame.data() + size_t(row.second) * size_t(width);
+            for (int x = firstColumn; x <= lastColumn; ++x) {
+                mixedRow[size_t(x)] = Lerp(Premultiply(upper[x]), Premultiply(lower[x]), row.weight);
+            }
+            for (int x = 0; x < count; ++x) {
+                const Sample& column = columns[size_t(x)];
+                filteredRow[size_t(x)] =
+                    Unpremultiply(Lerp(mixedRow[size_t(column.first)], mixedRow[size_t(column.second)], column.weight));
+            }
+            BlendRow(pixels + size_t(y) * size_t(canvas.width) + size_t(clip.left), filteredRow.data(), count, opaque);
         }
-    }
+    });
 }
 
 // The frame to draw, or null when the image or the frame is missing.
