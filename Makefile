@@ -14,7 +14,7 @@ PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build bench clean
+.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build soak asan-build bench clean
 
 all: build
 
@@ -36,17 +36,25 @@ run: build
 paddles: build
 	$(BUILD)/bin/paddles
 
-# The whole suite, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then a short run of every fuzz target.
+# The whole suite, then the same tests and the soaks of both games under
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, then a short run of every
+# fuzz target.
 test: test-fast test-asan test-fuzz
 
 test-fast: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE soak
 
-test-asan: setup
-	cmake -S . -B $(ASAN_BUILD) -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+# Optimised, so that the soaks fit in CI's time.
+asan-build: setup
+	cmake -S . -B $(ASAN_BUILD) -DSANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+test-asan: asan-build
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE real_window
+
+# The soaks alone at their full length: 200,000 ticks of the day/night game.
+soak: asan-build
+	SOAK_LONG=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L soak
 
 # The fuzz targets need clang and a build folder of their own.
 fuzz-build: setup
