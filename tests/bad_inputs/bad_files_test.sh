@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Both programs started for real, under a virtual X server, from a copy of the programs'
+# folder with one file broken at a time. Each case has its documented outcome: "fails" (one
+# line on standard error naming the file, exit code 1) or "runs" (the program plays on and
+# Escape ends it with exit code 0, nothing on standard error).
+# Usage: bad_files_test.sh BIN_DIR
+set -u
+BIN=$(realpath "$1")
+HERE=$(dirname "$0")
+source "$HERE/../tools/xvfb.sh"
+xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
+
+WAIT=60
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+xvfb_start 800x700x24 || exit 1
+work=$(mktemp -d)
+trap 'rm -rf "$work"; xvfb_cleanup' EXIT
+# A sanitizer build's report must not pass for the programs' own exit code 1.
+export ASAN_OPTIONS=detect_leaks=0:exitcode=86 UBSAN_OPTIONS=exitcode=87
+broken() { python3 "$HERE/broken_files.py" "$@"; }
+
+# A fresh copy of the programs and their files in $work/bin.
+fresh_copy() {
+    rm -rf "$work/bin"
+    mkdir -p "$work/bin"
+    cp -r "$BIN/murkorb" "$BIN/paddles" "$BIN/res" "$BIN/powerup.png" "$work/bin/"
+}
+
+# fails CASE PROGRAM FILE: exit code 1 and one line naming the file.
+fails() {
+    local name=$1 program=$2 file=$3
+    timeout "$WAIT" "$work/bin/$program" >/dev/null 2>"$work/err"
+    local code=$?
+    [ "$code" = 1 ] || fail "$name: exit code $code, not 1 ($(cat "$work/err"))"
+    grep -qF "$file" "$work/err" || fail "$name: the message does not name $file: $(cat "$work/err")"
+    [ "$(wc -l <"$work/err")" = 1 ] || fail "$name: not one line: $(cat "$work/err")"
+    echo "$name: exit code $code, $(cat "$work/err")"
+}
+
+# Holds a key for a while in the window.
+hold() {
+    xvfb_keydown "$window" "$1" && sleep "$2" && xvfb_keyup "$window" "$1"
+}
+
+# ends_with_escape CASE: Escape ends the program with exit code 0 and nothing on stderr.
+ends_with_escape() {
+    local name=$1
+    xvfb_key "$window" Escape || fail "$name: Escape not sent"
+    if xvfb_wait_exit "$game_pid" "$WAIT"; then
+        [ "$XVFB_EXIT_CODE" = 0 ] || fail "$name: exit code $XVFB_EXIT_CODE after Escape"
+    else
+        fail "$name: Escape did not end the program"
+        kill "$game_pid" 2>/dev/null
+    fi
+    [ -s "$work/err" ] && fail "$name: wrote to standard error: $(cat "$work/err")"
+}
+
+# murkorb_runs CASE: a new game played for a few seconds in every direction, a pause in the
+# menu, and the end.
+murkorb_runs() {
+    local name=$1
+    xvfb_launch game_pid "$work/bin/murkorb" 2>"$work/err"
+    window=$(xvfb_wait_window Murkorb "$WAIT")
+    [ -n "$window" ] || { fail "$name: no window ($(cat "$work/err"))"; return; }
+    hold Return 1
+    for key in d s a w; do hold "$key" 1; done
+    kill -0 "$game_pid" 2>/dev/null || { fail "$name: the program ended while playing"; return; }
+    xvfb_key "$window" Escape || fail "$name: Escape not sent"
+    sleep 1
+    kill -0 "$game_pid" 2>/dev/null || fail "$name: Escape in play ended the program: no game ran"
+    ends_with_escape "$name"
+    echo "$name: played, paused and ended with exit code ${XVFB_EXIT_CODE:-?}"
+}
+
+# paddles_runs CASE: the computer against nobody for a few seconds, then the end.
+paddles_runs() {
+    local name=$1
+    xvfb_launch game_pid "$work/bin/paddles" 2>"$work/err"
+    window=$(xvfb_wait_window Paddles "$WAIT")
+    [ -n "$window" ] || { fail "$name: no window ($(cat "$work/err"))"; return; }
+    xvfb_key "$window" 1 || fail "$name: 1 not sent"
+    hold Up 1
+    kill -0 "$game_pid" 2>/dev/null || { fail "$name: the program ended while playing"; return; }
+    ends_with_escape "$name"
+    echo "$name: played and ended with exit code ${XVFB_EXIT_CODE:-?}"
+}
+
+map=res/map.txt
+fresh_copy; rm "$work/bin/$map";                                  fails "map missing" murkorb "$map"
+fresh_copy; rm "$work/bin/$map"; mkdir "$work/bin/$map";          fails "map is a folder" murkorb "$map"
+fresh_copy; : >"$work/bin/$map";                                  murkorb_runs "map empty (all floor)"
+fresh_copy; broken truncate "$work/bin/$map";                     murkorb_runs "map truncated halfway"
+fresh_copy; broken random 40602 "$work/bin/$map";                 murkorb_runs "map of random bytes"
+fresh_copy; broken map no-ring "$work/bin/$map";                  murkorb_runs "map without its outer ring of walls"
+fresh_copy; broken map all-walls "$work/bin/$map";                fails "map without free floor" murkorb "$map"
+fresh_copy; broken map floor-only-on-ring "$work/bin/$map";       fails "map with floor only on its outer ring" murkorb "$map"
+
+for sheet in res/gfx.png res/tiles.png; do
+    fresh_copy; rm "$work/bin/$sheet";                            fails "$sheet missing" murkorb "$sheet"
+    fresh_copy; echo "not a picture" >"$work/bin/$sheet";         fails "$sheet not PNG" murkorb "$sheet"
+    fresh_copy; : >"$work/bin/$sheet";                            fails "$sheet empty" murkorb "$sheet"
+    fresh_copy; broken truncate "$work/bin/$sheet";               fails "$sheet truncated" murkorb "$sheet"
+done
+fresh_copy; broken png 128 256 "$work/bin/res/gfx.png";           fails "res/gfx.png with 128 of 256 cells" murkorb res/gfx.png
+fresh_copy; broken png 32 24 "$work/bin/res/tiles.png";           fails "res/tiles.png with 12 of 16 cells" murkorb res/tiles.png
+fresh_copy; broken png 16 16 "$work/bin/res/tiles.png";           fails "res/tiles.png of 16x16 pixels" murkorb res/tiles.png
+
+fresh_copy; rm "$work/bin/powerup.png";                           fails "powerup.png missing" paddles powerup.png
+fresh_copy; echo "not a picture" >"$work/bin/powerup.png";        fails "powerup.png not PNG" paddles powerup.png
+fresh_copy; broken truncate "$work/bin/powerup.png";              fails "powerup.png truncated" paddles powerup.png
+fresh_copy; broken png 1 1 "$work/bin/powerup.png";               paddles_runs "powerup.png of one pixel"
+
+[ "$failures" = 0 ] && echo "bad files: all cases had their documented outcome"
+exit $((failures > 0))
