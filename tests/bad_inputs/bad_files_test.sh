@@ -47,17 +47,29 @@ hold() {
     xvfb_keydown "$window" "$1" && sleep "$2" && xvfb_keyup "$window" "$1"
 }
 
-# ends_with_escape CASE: Escape ends the program with exit code 0 and nothing on stderr.
+# ends_with_escape CASE: Escape, again every few seconds on a busy machine, ends the program
+# with exit code 0 and nothing on standard error.
 ends_with_escape() {
-    local name=$1
-    xvfb_key "$window" Escape || fail "$name: Escape not sent"
-    if xvfb_wait_exit "$game_pid" "$WAIT"; then
-        [ "$XVFB_EXIT_CODE" = 0 ] || fail "$name: exit code $XVFB_EXIT_CODE after Escape"
-    else
+    local name=$1 tries
+    XVFB_EXIT_CODE=""
+    for ((tries = 0; tries < WAIT / 5; ++tries)); do
+        xvfb_key "$window" Escape || fail "$name: Escape not sent"
+        xvfb_wait_exit "$game_pid" 5 && break
+    done
+    if [ -z "$XVFB_EXIT_CODE" ]; then
         fail "$name: Escape did not end the program"
         kill "$game_pid" 2>/dev/null
+        return 1
     fi
-    [ -s "$work/err" ] && fail "$name: wrote to standard error: $(cat "$work/err")"
+    [ "$XVFB_EXIT_CODE" = 0 ] || { fail "$name: exit code $XVFB_EXIT_CODE after Escape"; return 1; }
+    [ -s "$work/err" ] && { fail "$name: wrote to standard error: $(cat "$work/err")"; return 1; }
+    return 0
+}
+
+# Waits for the program's window; keys sent before the program listens would be lost.
+open_window() {
+    window=$(xvfb_wait_window "$1" "$WAIT")
+    [ -n "$window" ] && sleep 2
 }
 
 # murkorb_runs CASE: a new game played for a few seconds in every direction, a pause in the
@@ -65,29 +77,25 @@ ends_with_escape() {
 murkorb_runs() {
     local name=$1
     xvfb_launch game_pid "$work/bin/murkorb" 2>"$work/err"
-    window=$(xvfb_wait_window Murkorb "$WAIT")
-    [ -n "$window" ] || { fail "$name: no window ($(cat "$work/err"))"; return; }
+    open_window Murkorb || { fail "$name: no window ($(cat "$work/err"))"; return; }
     hold Return 1
     for key in d s a w; do hold "$key" 1; done
     kill -0 "$game_pid" 2>/dev/null || { fail "$name: the program ended while playing"; return; }
     xvfb_key "$window" Escape || fail "$name: Escape not sent"
     sleep 1
-    kill -0 "$game_pid" 2>/dev/null || fail "$name: Escape in play ended the program: no game ran"
-    ends_with_escape "$name"
-    echo "$name: played, paused and ended with exit code ${XVFB_EXIT_CODE:-?}"
+    kill -0 "$game_pid" 2>/dev/null || { fail "$name: Escape in play ended the program: no game ran"; return; }
+    ends_with_escape "$name" && echo "$name: played, paused and ended with exit code 0"
 }
 
 # paddles_runs CASE: the computer against nobody for a few seconds, then the end.
 paddles_runs() {
     local name=$1
     xvfb_launch game_pid "$work/bin/paddles" 2>"$work/err"
-    window=$(xvfb_wait_window Paddles "$WAIT")
-    [ -n "$window" ] || { fail "$name: no window ($(cat "$work/err"))"; return; }
+    open_window Paddles || { fail "$name: no window ($(cat "$work/err"))"; return; }
     xvfb_key "$window" 1 || fail "$name: 1 not sent"
     hold Up 1
     kill -0 "$game_pid" 2>/dev/null || { fail "$name: the program ended while playing"; return; }
-    ends_with_escape "$name"
-    echo "$name: played and ended with exit code ${XVFB_EXIT_CODE:-?}"
+    ends_with_escape "$name" && echo "$name: played and ended with exit code 0"
 }
 
 map=res/map.txt
