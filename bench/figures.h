@@ -28,10 +28,12 @@ void RegisterReplayBenchmarks();
 void RegisterPaddleBenchmarks();
 void RegisterStartupBenchmarks();
 
-// The recorded tick's number of drawing calls, and the share of its pixels that our canvas
-// and the peer draw alike (every channel within 4 of 255): shows that both draw one picture.
+// The recorded tick's number of drawing calls, whether our replay draws exactly the frame
+// the tick itself drew, and the share of pixels that our canvas and the peer draw alike
+// (every channel within 4 of 255): shows that the list is the tick's and both draw it.
 struct ReplayCheck {
     size_t calls;
+    bool sameAsTick;
     double agreement;
 };
 ReplayCheck CheckReplay();

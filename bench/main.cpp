@@ -49,7 +49,7 @@ public:
     }
 
     static void Row(const std::string& label, const std::string& value, const std::string& note) {
-        std::printf("%-46s %12s   %s\n", label.c_str(), value.c_str(), note.c_str());
+        std::printf("%-54s %12s   %s\n", label.c_str(), value.c_str(), note.c_str());
     }
 
     static std::string Format(const char* format, double value) {
@@ -67,7 +67,7 @@ void PrintTable(const MedianCollector& medians, const ReplayCheck& replay) {
     std::printf("\nMachine: %u cores (nproc), %s. Medians of %d repetitions.\n\n",
                 std::thread::hardware_concurrency(), CpuModel().c_str(), figure::kRepetitions);
     Table::Row("Figure", "Median", "Target / comparison");
-    Table::Row(std::string(46, '-'), std::string(12, '-'), std::string(40, '-'));
+    Table::Row(std::string(54, '-'), std::string(12, '-'), std::string(40, '-'));
 
     table.Time("Day/night tick, level 3: world update", figure::kUpdateLevel3);
     table.Time("Day/night tick, level 3: whole tick", figure::kWholeLevel3);
@@ -82,7 +82,7 @@ void PrintTable(const MedianCollector& medians, const ReplayCheck& replay) {
         const double micros = medians.Micros(figure::kContactPass + std::to_string(count));
         table.Time("Contact pass, open map, " + std::to_string(count) + " figures",
                    figure::kContactPass + std::to_string(count),
-                   Table::Format("x%.1f the time of 100 figures", micros / base));
+                   micros > 0 && base > 0 ? Table::Format("x%.1f the time of 100 figures", micros / base) : "");
     }
 
     const double ours = table.Time("Recorded tick (" + std::to_string(replay.calls) + " calls), our canvas",
@@ -90,7 +90,8 @@ void PrintTable(const MedianCollector& medians, const ReplayCheck& replay) {
     const double peer = table.Time("Recorded tick, SDL2 software renderer", figure::kReplaySdl);
     Table::Row("  SDL2 time / our time", Table::Format("%.2fx", peer / ours),
                std::string(">= 2x: ") + Verdict(ours > 0 && peer / ours >= kPeerRatioTarget) +
-                   Table::Format(" (%.1f%% of pixels alike)", 100 * replay.agreement));
+                   Table::Format(" (%.1f%% of pixels alike;", 100 * replay.agreement) +
+                   (replay.sameAsTick ? " the list redraws the tick's frame exactly)" : " the list DIFFERS from the tick)"));
 
     const double paddle = medians.Micros(figure::kPaddleFrame);
     table.Time("Paddle frame, 4 balls, 6 power-ups", figure::kPaddleFrame,
@@ -102,8 +103,9 @@ void PrintTable(const MedianCollector& medians, const ReplayCheck& replay) {
 
     for (const char* game : {"murkorb", "paddles"}) {
         const PeakMemory peak = MeasurePeakMemory(game);
+        const std::string run = std::string(game) == "murkorb" ? " ticks, level 5" : " frames to the winner";
         const std::string label = std::string("Peak resident memory, ") + game + ", " +
-                                  std::to_string(peak.frames) + " frames";
+                                  std::to_string(peak.frames) + run;
         if (!peak.ok) {
             Table::Row(label, "failed", "");
             continue;

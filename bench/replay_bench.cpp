@@ -53,13 +53,16 @@ void RegisterReplayBenchmarks() {
 
 ReplayCheck CheckReplay() {
     const std::vector<DrawOp>& ops = RecordedTick();
-    OpenWorld(5, 0);
+    OpenWorld(5, kWarmTicks);  // the recorded world again, its last tick's frame on the canvas
+    const size_t count = size_t(CanvasWidth()) * size_t(CanvasHeight());
+    const std::vector<uint32_t> ticked(CanvasPixels(), CanvasPixels() + count);
     ReplayOnCanvas(ops);
+    const uint32_t* ours = CanvasPixels();
+    const bool sameAsTick = std::equal(ticked.begin(), ticked.end(), ours);
+
     SdlReplay peer(ops);
     peer.Replay(ops);
-    const uint32_t* ours = CanvasPixels();
     const uint32_t* theirs = peer.Pixels();
-    const size_t count = size_t(CanvasWidth()) * size_t(CanvasHeight());
     size_t close = 0;
     for (size_t i = 0; i < count; ++i) {
         int worst = 0;
@@ -69,5 +72,5 @@ ReplayCheck CheckReplay() {
         }
         if (worst <= 4) ++close;
     }
-    return {ops.size(), double(close) / double(count)};
+    return {ops.size(), sameAsTick, double(close) / double(count)};
 }
