@@ -124,7 +124,8 @@ TEST_P(MurkorbSoak, TicksStayBoundedAndFreeEverything) {
         const uint32_t inRound = uint32_t(headless::NowMillis() % kRoundMillis);
 
         // The outcome of the meeting arranged in the previous tick.
-        if (plan == Plan::Win && !TheOrb() && TickerText == u"Murkorb vernichtet!") {
+        // (The ticker may already show a later event of the same tick.)
+        if (plan == Plan::Win && !TheOrb() && GrowthThreshold == 200) {
             ++tally.wins;
             wonRound = planRound;
         }
