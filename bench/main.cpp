@@ -91,7 +91,8 @@ void PrintTable(const MedianCollector& medians, const ReplayCheck& replay) {
     Table::Row("  SDL2 time / our time", Table::Format("%.2fx", peer / ours),
                std::string(">= 2x: ") + Verdict(ours > 0 && peer / ours >= kPeerRatioTarget) +
                    Table::Format(" (%.1f%% of pixels alike;", 100 * replay.agreement) +
-                   (replay.sameAsTick ? " the list redraws the tick's frame exactly)" : " the list DIFFERS from the tick)"));
+                   (replay.sameAsTick ? " the list redraws the tick's frame exactly)"
+                                      : " the list DIFFERS from the tick)"));
 
     const double paddle = medians.Micros(figure::kPaddleFrame);
     table.Time("Paddle frame, 4 balls, 6 power-ups", figure::kPaddleFrame,

@@ -20,7 +20,8 @@ void Check(bool ok, const char* what) {
 }
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const uint32_t* pixels) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     Check(texture != nullptr, "SDL_CreateTexture");
     Check(SDL_UpdateTexture(texture, nullptr, pixels, width * int(sizeof(uint32_t))) == 0, "SDL_UpdateTexture");
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
