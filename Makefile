@@ -14,7 +14,7 @@ PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build soak asan-build bench clean
+.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build asan-build bench clean
 
 all: build
 
@@ -51,10 +51,6 @@ asan-build: setup
 
 test-asan: asan-build
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE real_window
-
-# The soaks alone at their full length: 200,000 ticks of the day/night game.
-soak: asan-build
-	SOAK_LONG=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L soak
 
 # The fuzz targets need clang and a build folder of their own.
 fuzz-build: setup

@@ -1,5 +1,5 @@
-// The day/night game played for 64,000 ticks (200,000 with SOAK_LONG set) on the headless back
-// end from its real start-up and assets, in eight runs that CTest can run side by side: level 5 with
+// The day/night game played for 200,000 ticks on the headless back end from its real start-up
+// and assets, in eight runs that CTest can run side by side: level 5 with
 // moves, drops, pauses, resumes, new games, level changes, a win and a loss in every round.
 // The figures stay as many as the game placed, nothing outlives its place in the object list
 // for long, everything is freed at the end, and the heap stays flat.
@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -22,11 +21,10 @@
 namespace {
 
 constexpr int kRuns = 8;
-// Per run: 8,000 in CI; 25,000 (200,000 in all) with SOAK_LONG set (`make soak`).
-const int kTicks = std::getenv("SOAK_LONG") != nullptr ? 25'000 : 8'000;
+constexpr int kTicks = 25'000;  // per run: 200,000 in all
 constexpr uint32_t kRoundMillis = 120'000;  // about 3,850 ticks of 31 ms
 constexpr uint32_t kMenuFrameMillis = 16;   // the menu reads no clock: its frames take this long
-const uint64_t kMillisLimit = uint64_t(kTicks) * 40;
+constexpr uint64_t kMillisLimit = uint64_t(kTicks) * 40;
 constexpr int kEnter = 13, kEscape = 27, kSpace = 32, kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87;
 constexpr int kDigitTwo = 50, kDigitFive = 53;
 
