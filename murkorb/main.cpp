@@ -1,5 +1,4 @@
 #include "murkorb/game_loop.h"
-#include "platform/backends/backend.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/startup.h"
 

@@ -3,6 +3,6 @@
 #include <memory>
 #include <string>
 
-class Backend;
+#include "platform/backends/backend.h"
 
 std::unique_ptr<Backend> MakeSdlBackend(const std::string& windowTitle);
