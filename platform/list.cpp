@@ -14,6 +14,7 @@ TList::TList() = default;
 TList::~TList() { Clear(); }
 
 void TList::Clear() {
+    index_.clear();
     // Unlink one link at a time so that a long list is not freed recursively.
     std::shared_ptr<Link> link = std::move(first_);
     while (link) {
@@ -26,6 +27,7 @@ void TList::Clear() {
 }
 
 void TList::AddFirst(Ref<Object> value) {
+    index_.clear();
     auto link = std::make_shared<Link>();
     link->value = std::move(value);
     link->succ = first_;
@@ -39,6 +41,7 @@ void TList::AddFirst(Ref<Object> value) {
 }
 
 void TList::AddLast(Ref<Object> value) {
+    index_.clear();
     auto link = std::make_shared<Link>();
     link->value = std::move(value);
     link->pred = last_;
@@ -80,16 +83,21 @@ bool TList::Remove(const Object* value) {
         link->removed = true;
         link->pred = nullptr;
         --count_;
+        index_.clear();
         return true;
     }
     return false;
 }
 
+// Callers pick objects by index many times between changes (a random pick per figure),
+// so the walk to an index is made once per change and then looked up.
 Ref<Object> TList::ValueAtIndex(int index) const {
     if (index < 0 || index >= count_) return {};
-    Link* link = first_.get();
-    for (int i = 0; i < index; ++i) link = link->succ.get();
-    return link->value;
+    if (index_.empty()) {
+        index_.reserve(size_t(count_));
+        for (Link* link = first_.get(); link; link = link->succ.get()) index_.push_back(link);
+    }
+    return index_[size_t(index)]->value;
 }
 
 int TList::Count() const { return count_; }

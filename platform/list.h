@@ -5,6 +5,7 @@
 //    while the walk stood at the last object of the list.
 #pragma once
 #include <cstddef>
+#include <vector>
 #include "platform/object.h"
 
 class TList : public Object {
@@ -51,6 +52,8 @@ private:
     std::shared_ptr<Link> first_;
     Link* last_ = nullptr;
     int count_ = 0;
+    // The links in order, for ValueAtIndex: made on demand, dropped on every change.
+    mutable std::vector<Link*> index_;
 };
 
 Ref<TList> CreateList();
