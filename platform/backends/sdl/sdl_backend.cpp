@@ -85,13 +85,14 @@ public:
             error = SDL_GetError();
             return false;
         }
-        // The canvas is finished in our code and only copied to the window, and presents are
-        // paced in software: SDL's software renderer does that without loading a GL driver,
-        // which would take several times the programs' own memory.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                    width, height, SDL_WINDOW_SHOWN);
-        if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        // An accelerated renderer can wait for vertical synchronisation (Flip 1); the software
+        // one, the fallback, cannot and is paced in software like every other present.
+        if (window_ != nullptr) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+            if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (renderer_ != nullptr) {
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          width, height);
