@@ -12,15 +12,6 @@ namespace {
 constexpr int kKeyEscape = 27;
 constexpr int kCharOne = 49;
 
-Ref<TPlayer> CreatePlayer(uint8_t nr, uint8_t isKi) {
-    Ref<TPlayer> player = std::make_shared<TPlayer>();
-    player->Y = 260;
-    player->nr = nr;
-    player->Speed = 5;
-    player->isKi = isKi;
-    return player;
-}
-
 // Shows the question and reads the answer: true when the computer is to play the left paddle.
 bool AskForComputer() {
     FlushKeys();

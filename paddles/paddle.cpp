@@ -13,6 +13,15 @@ constexpr int kKeyW = 87, kKeyS = 83, kKeyUp = 38, kKeyDown = 40;
 
 }  // namespace
 
+Ref<TPlayer> CreatePlayer(uint8_t nr, uint8_t isKi) {
+    Ref<TPlayer> player = std::make_shared<TPlayer>();
+    player->Y = 260;
+    player->nr = nr;
+    player->Speed = 5;
+    player->isKi = isKi;
+    return player;
+}
+
 void TPlayer::Draw() {
     if (nr == 1) {
         DrawRect(34, Y, 1, kHeight);   // face line

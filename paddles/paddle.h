@@ -16,3 +16,6 @@ public:
     // One pass's step, by keys or towards the ball with the smallest X.
     virtual void Move();
 };
+
+// A paddle as the game starts it: Y 260, Speed 5, no points.
+Ref<TPlayer> CreatePlayer(uint8_t nr, uint8_t isKi);

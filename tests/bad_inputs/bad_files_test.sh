@@ -11,12 +11,6 @@ source "$HERE/../tools/xvfb.sh"
 xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
 
 WAIT=60
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
 xvfb_start 800x700x24 || exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"; xvfb_cleanup' EXIT

@@ -6,15 +6,6 @@
 
 namespace paddles_test {
 
-Ref<TPlayer> MakePlayer(uint8_t nr, uint8_t isKi) {
-    Ref<TPlayer> player = std::make_shared<TPlayer>();
-    player->Y = 260;
-    player->nr = nr;
-    player->Speed = 5;
-    player->isKi = isKi;
-    return player;
-}
-
 Ref<TBall> AddBall(float x, float y, int32_t angle, int32_t speed) {
     Ref<TBall> ball = std::make_shared<TBall>();
     ball->X = x;
@@ -45,8 +36,8 @@ void StartWorld() {
     Graphics(640, 480, 0, 60, 0);
     BallList = CreateList();
     PowerUpList = CreateList();
-    Player1 = MakePlayer(1);
-    Player2 = MakePlayer(2);
+    Player1 = CreatePlayer(1, 0);
+    Player2 = CreatePlayer(2, 0);
 }
 
 headless::Frame TextFrame(const std::vector<std::pair<std::u16string, std::pair<int, int>>>& texts,

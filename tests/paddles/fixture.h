@@ -23,8 +23,6 @@ constexpr int kKeyA = 65;
 constexpr int kKeyS = 83;
 constexpr int kKeyW = 87;
 
-// A paddle as start-up creates it.
-Ref<TPlayer> MakePlayer(uint8_t nr, uint8_t isKi = 0);
 // A ball appended to BallList (and counted) at the position.
 Ref<TBall> AddBall(float x, float y, int32_t angle = 0, int32_t speed = 4);
 Ref<TPowerUp> AddPowerUp(int32_t x, int32_t y, uint8_t typ);

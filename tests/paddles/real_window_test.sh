@@ -10,12 +10,6 @@ HERE=$(dirname "$0")
 source "$HERE/../tools/xvfb.sh"
 xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
 xvfb_start || exit 1
 frame=$(mktemp --suffix=.ppm)
 

@@ -11,10 +11,12 @@
 #   xvfb_wait_exit PID [SECS]       wait for a started program to end; its exit code in
 #                                   XVFB_EXIT_CODE; fails when it is still running after SECS
 #   xvfb_capture ARGS...            run the xcapture tool ($XCAPTURE) with ARGS
+#   fail MESSAGE...                 report a failed check and count it in $failures
 #
 # A caller without Xvfb or xdotool can skip: xvfb_available || exit 77
 
 XVFB_PID=""
+failures=0
 XVFB_CHILDREN=()
 XVFB_TMP=""
 XVFB_EXIT_CODE=""
@@ -123,4 +125,9 @@ xvfb_wait_exit() {
     wait "$pid"
     XVFB_EXIT_CODE=$?
     return 0
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
 }

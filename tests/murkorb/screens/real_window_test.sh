@@ -11,12 +11,6 @@ xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
 
 # Generous bounds: the game's loops run unpaced, and a busy machine slows every capture.
 WAIT=60
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
 xvfb_start 800x700x24 || exit 1
 frame=$(mktemp --suffix=.ppm)
 work=$(mktemp -d)

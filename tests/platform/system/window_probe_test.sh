@@ -8,12 +8,6 @@ export XCAPTURE=$2
 source "$(dirname "$0")/../../tools/xvfb.sh"
 xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
 # No display: one line naming the reason, exit code 1.
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$PROBE" >/dev/null 2>"${TMPDIR:-/tmp}/probe_err.$$"
 code=$?
