@@ -55,8 +55,11 @@ xvfb_wait_until() {
 xvfb_start() {
     local screen=${1:-640x480x24}
     XVFB_TMP=$(mktemp -d)
-    # Xvfb chooses a free display itself and writes its number to the descriptor.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$XVFB_TMP/display" 2>"$XVFB_TMP/xvfb.log" &
+    # Xvfb chooses a free display itself and writes its number to the descriptor. Without
+    # -noreset the server resets whenever its last client leaves, and a program that connects
+    # during that reset cannot open its window (seen between the back-to-back starts of the
+    # bad-files test on a busy machine).
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$XVFB_TMP/display" 2>"$XVFB_TMP/xvfb.log" &
     XVFB_PID=$!
     if ! xvfb_wait_until 20 test -s "$XVFB_TMP/display"; then
         echo "xvfb.sh: Xvfb did not start" >&2
