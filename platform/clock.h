@@ -3,8 +3,8 @@
 #include <cstdint>
 #include "platform/object.h"
 
-// Milliseconds since an arbitrary start, 32 bits, wrapping; compare readings by their
-// unsigned difference.
+// Milliseconds since the system started (a real window; tests run a virtual clock), 32 bits,
+// wrapping every 2^32 ms; compare readings by their unsigned difference.
 int32_t MilliClock();
 void DelayMillis(int milliseconds);
 

@@ -3,6 +3,8 @@
 //   PROMPT_OTHER  lit pixels that are not white or lie outside those lines
 //   LEFT_TOP, RIGHT_TOP  top row of each paddle's body, -1 when not on screen
 //   BALL_X, BALL_Y  leftmost column and top row lit in the field between the paddles, -1 when none
+//   WINNER_LIT    lit pixels where the winner's line stands
+//   WINNER_OTHER  lit pixels outside that line
 // Usage: frame_facts FRAME.ppm (binary PPM, 8 bits per channel)
 #include <cstdio>
 #include <fstream>
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: frame_facts FRAME.ppm (binary PPM)\n");
         return 2;
     }
-    long promptWhite = 0, promptOther = 0;
+    long promptWhite = 0, promptOther = 0, winnerLit = 0, winnerOther = 0;
     int ballX = -1, ballY = -1;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
             const bool inLines = x >= 5 && x < 635 && y >= 5 && y < 36;
             if (inLines && image.white(x, y)) ++promptWhite;
             else ++promptOther;
+            const bool inWinnerLine = x >= 200 && x < 440 && y >= 200 && y < 216;
+            ++(inWinnerLine ? winnerLit : winnerOther);
             if (y >= 30 && x >= 40 && x < 600) {  // the field below the scores
                 if (ballY < 0) ballY = y;
                 if (ballX < 0 || x < ballX) ballX = x;
@@ -72,5 +76,6 @@ int main(int argc, char** argv) {
     std::printf("PROMPT_WHITE=%ld\nPROMPT_OTHER=%ld\n", promptWhite, promptOther);
     std::printf("LEFT_TOP=%d\nRIGHT_TOP=%d\n", TopRow(image, 20), TopRow(image, 620));
     std::printf("BALL_X=%d\nBALL_Y=%d\n", ballX, ballY);
+    std::printf("WINNER_LIT=%ld\nWINNER_OTHER=%ld\n", winnerLit, winnerOther);
     return 0;
 }

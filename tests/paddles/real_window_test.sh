@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The paddle game itself in a real window under a virtual X server: the question, the
-# computer on the left, two persons, and Escape.
+# The paddle game itself in a real window under a virtual X server: the question answered
+# with the main-row 1, the keypad's 1, a letter, an F-key and Escape; the computer on the
+# left, two persons, Escape in play, and a keypad key leaving the winner screen.
 # Usage: real_window_test.sh PADDLES XCAPTURE FRAME_FACTS
 set -u
 PADDLES=$1
@@ -22,8 +23,16 @@ prompt_shown() { look && [ "$PROMPT_WHITE" -gt 500 ] && [ "$PROMPT_OTHER" = 0 ];
 in_play() { look && [ "$BALL_X" -ge 0 ] && [ "$LEFT_TOP" -ge 0 ] && [ "$RIGHT_TOP" -ge 0 ]; }
 
 # Starts the game and answers the question with the xdotool key; the window id goes to window.
+# A game that fails a check here is stopped, so that the next case finds only its own window.
 start_and_answer() {
     xvfb_launch game_pid "$PADDLES"
+    if answer "$@"; then return 0; fi
+    kill "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+    return 1
+}
+
+answer() {
     window=$(xvfb_wait_window Paddles 20)
     [ -n "$window" ] || { fail "$1: no window titled Paddles"; return 1; }
     xvfb_wait_until 20 prompt_shown || { fail "$1: question not shown in white"; return 1; }
@@ -58,6 +67,16 @@ if start_and_answer computer 1; then
     escape_ends computer
 fi
 
+# The keypad's 1 with Num Lock on types a 1 too: the computer. (KP_End is the key's name
+# with Num Lock off; asked for KP_1, xdotool would press Num Lock itself, a key of its own.)
+timeout 10 xdotool key Num_Lock || fail "Num Lock not switched on"
+if start_and_answer "keypad 1" KP_End; then
+    xvfb_wait_until 20 computer_follows ||
+        fail "keypad 1: left paddle at $LEFT_TOP does not follow the ball at $BALL_Y"
+    escape_ends "keypad 1"
+fi
+timeout 10 xdotool key Num_Lock || fail "Num Lock not switched off"
+
 # Any other key: two persons. The ball flies while both paddles wait for their keys.
 ball_moved() { look && [ "$BALL_X" != "$first_ball_x" ]; }
 left_up() { look && [ "$LEFT_TOP" -lt 260 ]; }
@@ -82,6 +101,26 @@ if start_and_answer "Escape at the question" Escape; then
     kill -0 "$game_pid" 2>/dev/null || fail "Escape at the question ended the program"
     [ "$LEFT_TOP" = 260 ] || fail "Escape at the question: left paddle moved to $LEFT_TOP"
     escape_ends "Escape in play"
+fi
+
+# F1 also ends the wait and chooses two persons. Both paddles are then held out of the field,
+# so that every ball scores, until a player has won; a keypad key leaves the winner screen.
+winner_shown() { look && [ "$WINNER_LIT" -gt 100 ] && [ "$WINNER_OTHER" = 0 ]; }
+if start_and_answer F1 F1; then
+    [ "$LEFT_TOP" = 260 ] || fail "F1: left paddle moved to $LEFT_TOP by itself"
+    xvfb_keydown "$window" w
+    xvfb_keydown "$window" Up
+    xvfb_wait_until 180 winner_shown || fail "F1: no winner screen after three minutes"
+    xvfb_keyup "$window" w
+    xvfb_keyup "$window" Up
+    sleep 1.5  # the winner screen waits a second before it listens
+    xvfb_key "$window" KP_Add || fail "winner screen: keypad + not sent"
+    if xvfb_wait_exit "$game_pid" 20; then
+        [ "$XVFB_EXIT_CODE" = 0 ] || fail "winner screen: exit code $XVFB_EXIT_CODE after keypad +"
+    else
+        fail "winner screen: keypad + did not end the program"
+        kill "$game_pid" 2>/dev/null
+    fi
 fi
 
 rm -f "$frame"

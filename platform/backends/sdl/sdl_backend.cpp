@@ -1,41 +1,31 @@
 #include "platform/backends/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <time.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
 #include "platform/backends/backend.h"
+#include "platform/backends/frame_pacer.h"
+#include "platform/backends/sdl/sdl_keys.h"
 
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Our virtual key code for an SDL key, or 0 for keys the games never see.
-int VirtualKey(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
-    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
-    switch (key) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return 13;
-        case SDLK_ESCAPE: return 27;
-        case SDLK_SPACE: return 32;
-        case SDLK_LEFT: return 37;
-        case SDLK_UP: return 38;
-        case SDLK_RIGHT: return 39;
-        case SDLK_DOWN: return 40;
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_TAB: return 9;
-        case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return 16;
-        case SDLK_LCTRL:
-        case SDLK_RCTRL: return 17;
-        case SDLK_LALT:
-        case SDLK_RALT: return 18;
-        default: return 0;
-    }
+// Presents timed once with and once without vertical synchronisation, to find out whether it
+// really waits for the display.
+constexpr int kProbeWarmUps = 2;
+constexpr int kProbePresents = 4;
+
+// Milliseconds since the system started, cut to 32 bits. The boot-time clock is monotonic:
+// setting the date does not move it.
+uint32_t MillisSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return uint32_t(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
 }
 
 // Posts each character of UTF-8 text that fits in 16 bits; malformed bytes are skipped.
@@ -88,7 +78,7 @@ public:
         window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                    width, height, SDL_WINDOW_SHOWN);
         // An accelerated renderer can wait for vertical synchronisation (Flip 1); the software
-        // one, the fallback, cannot and is paced in software like every other present.
+        // one, the fallback, cannot and is paced in software like -1.
         if (window_ != nullptr) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
             if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -104,9 +94,9 @@ public:
         }
         width_ = width;
         height_ = height;
-        refreshPeriod_ = std::chrono::duration_cast<SteadyClock::duration>(
-            std::chrono::duration<double, std::milli>(1000.0 / (hertz > 0 ? hertz : 60)));
-        vsync_ = false;
+        pacer_ = FramePacer(PeriodOf(hertz));
+        syncProbed_ = false;
+        displaySyncs_ = false;
         SDL_RenderSetVSync(renderer_, 0);
         SDL_StartTextInput();
         return true;
@@ -114,21 +104,18 @@ public:
 
     void Present(const uint32_t* pixels, int width, int height, int sync) override {
         if (texture_ == nullptr || width != width_ || height != height_) return;
-        bool wantVsync = sync == 1;
-        if (wantVsync != vsync_) {
-            SDL_RenderSetVSync(renderer_, wantVsync ? 1 : 0);  // ignored where not offered
-            vsync_ = wantVsync;
-        }
-        // Paced presents keep at least one refresh period apart even where vertical
-        // synchronisation is missing (a virtual X server has none).
-        if (sync != 0) {
-            SteadyClock::time_point due = lastPaced_ + refreshPeriod_;
-            std::this_thread::sleep_until(due);
-            lastPaced_ = std::max(SteadyClock::now(), due);
-        }
         SDL_UpdateTexture(texture_, nullptr, pixels, width * int(sizeof(uint32_t)));
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        if (sync == 1 && !syncProbed_) {
+            displaySyncs_ = ProbeSynchronisation();
+            syncProbed_ = true;
+        }
+        // Flip 1 waits for the display where it really synchronises; everywhere else a paced
+        // present waits for its due time in software (a virtual X server has no
+        // synchronisation, and waiting twice would skip frames on a real screen).
+        const bool displayWaits = sync == 1 && displaySyncs_;
+        SetVsync(displayWaits);
+        if (sync != 0 && !displayWaits) std::this_thread::sleep_until(pacer_.Due(SteadyClock::now()));
+        PresentTexture();
     }
 
     void PumpEvents() override {
@@ -142,7 +129,7 @@ public:
         PumpEvents();
     }
 
-    uint32_t Millis() override { return uint32_t(SDL_GetTicks64()); }
+    uint32_t Millis() override { return MillisSinceBoot(); }
 
     void Sleep(int milliseconds) override { SDL_Delay(uint32_t(milliseconds > 0 ? milliseconds : 0)); }
 
@@ -157,7 +144,7 @@ private:
         switch (event.type) {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                int key = VirtualKey(event.key.keysym.sym);
+                int key = VirtualKeyCode(event.key.keysym.sym, event.key.keysym.scancode);
                 if (key == 0) break;
                 if (event.type == SDL_KEYDOWN) PostKeyDown(key, event.key.repeat != 0);
                 else PostKeyUp(key);
@@ -171,12 +158,49 @@ private:
         }
     }
 
+    static SteadyClock::duration PeriodOf(int hertz) {
+        return std::chrono::duration_cast<SteadyClock::duration>(
+            std::chrono::duration<double, std::milli>(1000.0 / (hertz > 0 ? hertz : 60)));
+    }
+
+    void SetVsync(bool on) {
+        if (on == vsync_) return;
+        vsync_ = on && SDL_RenderSetVSync(renderer_, 1) == 0;
+        if (!on) SDL_RenderSetVSync(renderer_, 0);
+    }
+
+    // Whether presents with vertical synchronisation wait for the display: back to back, they
+    // take about a display refresh each where they do, and return at once where the driver
+    // only pretends (a virtual X server). Presents the uploaded frame a few times.
+    bool ProbeSynchronisation() {
+        auto timePresents = [this](bool synchronised) {
+            SetVsync(synchronised);
+            for (int i = 0; i < kProbeWarmUps; ++i) PresentTexture();
+            const SteadyClock::time_point start = SteadyClock::now();
+            for (int i = 0; i < kProbePresents; ++i) PresentTexture();
+            return SteadyClock::now() - start;
+        };
+        const SteadyClock::duration unsynchronised = timePresents(false);
+        const SteadyClock::duration synchronised = timePresents(true);
+        if (!vsync_) return false;  // the renderer refused synchronisation
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        const int hertz = display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+        return synchronised - unsynchronised >= PeriodOf(hertz) * kProbePresents / 2;
+    }
+
+    void PresentTexture() {
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
     void CloseWindow() {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
         if (window_ != nullptr) SDL_DestroyWindow(window_);
         texture_ = nullptr;
         renderer_ = nullptr;
+        vsync_ = false;
         window_ = nullptr;
     }
 
@@ -185,9 +209,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
-    bool vsync_ = false;
-    SteadyClock::duration refreshPeriod_{};
-    SteadyClock::time_point lastPaced_{};
+    bool vsync_ = false;         // presents wait for vertical synchronisation
+    bool syncProbed_ = false;    // displaySyncs_ has been found out for this window
+    bool displaySyncs_ = false;  // that wait is real
+    FramePacer pacer_;
 };
 
 }  // namespace

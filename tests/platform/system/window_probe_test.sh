@@ -69,7 +69,8 @@ read -r inside outside <<<"$white_in_box"
 rm -f "$ppm"
 
 # Keys reach the program as its key codes, and typed characters in their order; a keypad
-# digit types its digit but is no main-row digit key.
+# digit types its digit but is no main-row digit key (xdotool presses Num Lock, 144, to
+# type the keypad's 3).
 xvfb_key "$window" a shift+b 1 Return KP_Enter Escape Up Left Right Down BackSpace Tab ctrl KP_3 F1 \
     || fail "keys not sent"
 keys_expected="key 8
@@ -84,7 +85,10 @@ key 39
 key 40
 key 49
 key 65
-key 66"
+key 66
+key 99
+key 112
+key 144"
 chars_expected="char 97
 char 66
 char 49
