@@ -66,11 +66,13 @@ fuzz: fuzz-build
 	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz \
 	  --timeout $$(( $(FUZZ_SECONDS) + 300 ))
 
-# Release build of the benchmarks alone (with the pictures and map they load); prints one table.
+# Release build of the benchmarks alone (with the pictures and map they load); prints one table,
+# then the real-window pacing rows under a virtual X server.
 bench: setup
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target benchmarks
+	cmake --build build-bench -j $(JOBS) --target benchmarks present_pacing
 	build-bench/bin/benchmarks
+	bash bench/present_pacing.sh build-bench/bin/present_pacing
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench
