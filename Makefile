@@ -14,7 +14,7 @@ PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build asan-build bench clean
+.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build asan-build bench windows-under-load clean
 
 all: build
 
@@ -65,6 +65,11 @@ test-fuzz: fuzz-build
 fuzz: fuzz-build
 	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz \
 	  --timeout $$(( $(FUZZ_SECONDS) + 300 ))
+
+# The real-window tests of both builds LOAD_RUNS times beside one busy loop per processor.
+LOAD_RUNS ?= 10
+windows-under-load: build asan-build
+	bash tests/tools/real_windows_under_load.sh $(LOAD_RUNS) $(BUILD) $(ASAN_BUILD)
 
 # Release build of the benchmarks alone (with the pictures and map they load); prints one table,
 # then the real-window pacing rows under a virtual X server.

@@ -43,16 +43,19 @@ answer() {
     xvfb_wait_until 20 in_play || { fail "$1: paddles and ball not on screen"; return 1; }
 }
 
-# Escape ends the program at once with exit code 0; a winner screen would wait for a key.
-escape_ends() {
-    xvfb_key "$window" Escape || fail "$1: Escape not sent"
-    if xvfb_wait_exit "$game_pid" 10; then
-        [ "$XVFB_EXIT_CODE" = 0 ] || fail "$1: exit code $XVFB_EXIT_CODE after Escape"
+# key_ends CASE KEY: the key ends the program with exit code 0.
+key_ends() {
+    xvfb_key "$window" "$2" || fail "$1: $2 not sent"
+    if xvfb_wait_exit "$game_pid" 20; then
+        [ "$XVFB_EXIT_CODE" = 0 ] || fail "$1: exit code $XVFB_EXIT_CODE after $2"
     else
-        fail "$1: Escape did not end the game"
+        fail "$1: $2 did not end the program"
         kill "$game_pid" 2>/dev/null
     fi
 }
+
+# Escape in play ends the program at once; a winner screen would wait for a key.
+escape_ends() { key_ends "$1" Escape; }
 
 # "1": the computer plays the left paddle. The first ball flies level with its top edge at
 # 240, so the paddle (top 260, centre 320) climbs by itself until its centre meets the ball.
@@ -114,13 +117,7 @@ if start_and_answer F1 F1; then
     xvfb_keyup "$window" w
     xvfb_keyup "$window" Up
     sleep 1.5  # the winner screen waits a second before it listens
-    xvfb_key "$window" KP_Add || fail "winner screen: keypad + not sent"
-    if xvfb_wait_exit "$game_pid" 20; then
-        [ "$XVFB_EXIT_CODE" = 0 ] || fail "winner screen: exit code $XVFB_EXIT_CODE after keypad +"
-    else
-        fail "winner screen: keypad + did not end the program"
-        kill "$game_pid" 2>/dev/null
-    fi
+    key_ends "winner screen" KP_Add
 fi
 
 rm -f "$frame"
