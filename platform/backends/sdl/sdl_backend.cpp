@@ -169,10 +169,15 @@ private:
         if (!on) SDL_RenderSetVSync(renderer_, 0);
     }
 
-    // Whether presents with vertical synchronisation wait for the display: back to back, they
-    // take about a display refresh each where they do, and return at once where the driver
-    // only pretends (a virtual X server). Presents the uploaded frame a few times.
+    // Whether presents with vertical synchronisation wait for the display. A display without
+    // a known refresh rate (a virtual X server) has nothing to wait for, though its driver may
+    // still throttle synchronised presents at a rate of its own. Elsewhere, back-to-back
+    // presents take about a refresh each where the wait is real and return at once where the
+    // driver only pretends. Presents the uploaded frame a few times.
     bool ProbeSynchronisation() {
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return false;
         auto timePresents = [this](bool synchronised) {
             SetVsync(synchronised);
             for (int i = 0; i < kProbeWarmUps; ++i) PresentTexture();
@@ -183,10 +188,7 @@ private:
         const SteadyClock::duration unsynchronised = timePresents(false);
         const SteadyClock::duration synchronised = timePresents(true);
         if (!vsync_) return false;  // the renderer refused synchronisation
-        SDL_DisplayMode mode{};
-        const int display = SDL_GetWindowDisplayIndex(window_);
-        const int hertz = display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
-        return synchronised - unsynchronised >= PeriodOf(hertz) * kProbePresents / 2;
+        return synchronised - unsynchronised >= PeriodOf(mode.refresh_rate) * kProbePresents / 2;
     }
 
     void PresentTexture() {
