@@ -14,7 +14,7 @@ PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build asan-build bench windows-under-load clean
+.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build asan-build soak bench windows-under-load clean
 
 all: build
 
@@ -51,6 +51,10 @@ asan-build: setup
 
 test-asan: asan-build
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE real_window
+
+# The sanitizer soaks of both games alone.
+soak: asan-build
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L soak
 
 # The fuzz targets need clang and a build folder of their own.
 fuzz-build: setup
