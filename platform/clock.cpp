@@ -28,7 +28,6 @@ int WaitTimer(const Ref<TTimer>& timer) {
         if (ticks > 0) {
             // Rebase on the last tick boundary so that the difference never grows large.
             timer->startMillis += ticks * period;
-            timer->ticksSeen += ticks;
             return static_cast<int>(ticks);
         }
         CurrentBackend().WaitEvents(static_cast<int>(period - elapsed));

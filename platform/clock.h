@@ -11,8 +11,7 @@ void DelayMillis(int milliseconds);
 class TTimer : public Object {
 public:
     int periodMillis = 0;
-    uint32_t startMillis = 0;
-    uint32_t ticksSeen = 0;  // ticks counted up to the previous WaitTimer
+    uint32_t startMillis = 0;  // the last tick boundary counted by WaitTimer
 };
 // Periodic timer; its period is 1000 / hertz whole milliseconds (cut).
 Ref<TTimer> CreateTimer(double hertz);
