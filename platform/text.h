@@ -4,5 +4,4 @@
 #include <string>
 
 std::u16string ToText(int64_t number);             // "-12"
-std::u16string ToText(const char* ascii);
-std::string ToAscii(const std::u16string& text);   // characters above 127 become '?'
+std::u16string ToText(const char* bytes);          // one character per byte

@@ -19,9 +19,8 @@ TEST(Text, NumbersBecomeDecimalWithLeadingMinus) {
     }
 }
 
-TEST(Text, AsciiReplacesCharactersAbove127) {
-    EXPECT_EQ(ToAscii(u"Gr\u00F6\u00DFe 1"), "Gr??e 1");
-    EXPECT_EQ(ToText("\xE9"), u"\u00E9");  // bytes stay one character each
+TEST(Text, BytesStayOneCharacterEach) {
+    EXPECT_EQ(ToText("\xE9"), u"\u00E9");
 }
 
 }  // namespace
