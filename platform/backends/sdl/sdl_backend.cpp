@@ -78,7 +78,7 @@ public:
         window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                    width, height, SDL_WINDOW_SHOWN);
         // An accelerated renderer can wait for vertical synchronisation (Flip 1); the software
-        // one, the fallback, cannot and is paced in software like -1.
+        // one, the fallback, cannot, so its Flip 1 is paced in software.
         if (window_ != nullptr) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
             if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
