@@ -2,17 +2,24 @@
 #include "platform/image.h"
 
 #include <png.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "platform/datafile.h"
 #include "platform/paths.h"
 
 namespace {
 
-constexpr uint32_t kMaxSide = 16384;  // larger pictures are refused before any allocation
+// Limits checked before a picture's memory is taken: the file's size, the header's sides and
+// its pixel count (a 4096 x 4096 sheet; our largest picture has 65,536 pixels).
+constexpr uint64_t kMaxFileBytes = uint64_t(64) << 20;
+constexpr uint32_t kMaxSide = 16384;
+constexpr uint64_t kMaxPixels = uint64_t(1) << 24;
 
 std::string& ImageError() {
     static std::string error;
@@ -27,7 +34,7 @@ Ref<TImage> Fail(const char* reason) {
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;  // 4 bytes per pixel, row by row
+    std::vector<uint32_t> pixels;  // row by row: RGBA bytes as decoded, then 0xAARRGGBB
 };
 
 // Feeds libpng from a buffer already in memory.
@@ -59,6 +66,17 @@ bool HeaderSize(const std::vector<uint8_t>& bytes, uint32_t& width, uint32_t& he
     return true;
 }
 
+// Why a header's size is refused; empty when it is within the limits.
+std::string SizeRefusal(uint32_t width, uint32_t height) {
+    if (width > kMaxSide || height > kMaxSide) {
+        return "picture too large: more than " + std::to_string(kMaxSide) + " pixels on a side";
+    }
+    if (uint64_t(width) * height > kMaxPixels) {
+        return "picture too large: more than " + std::to_string(kMaxPixels) + " pixels";
+    }
+    return {};
+}
+
 // Reads the pixels once the size is accepted. Only trivially destructible locals live in
 // this frame, so libpng's longjmp back to it skips nothing that needs cleaning up.
 template <class Accept>
@@ -86,9 +104,10 @@ bool ReadPicture(png_structp png, png_infop info, MemoryReader& reader, Picture&
 
     picture.width = width;
     picture.height = height;
-    picture.rgba.resize(size_t(width) * size_t(height) * 4);
+    picture.pixels.resize(size_t(width) * size_t(height));
+    auto* rgba = reinterpret_cast<uint8_t*>(picture.pixels.data());
     rows.resize(size_t(height));
-    for (size_t y = 0; y < rows.size(); ++y) rows[y] = picture.rgba.data() + y * size_t(width) * 4;
+    for (size_t y = 0; y < rows.size(); ++y) rows[y] = rgba + y * size_t(width) * 4;
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     return true;
@@ -107,8 +126,8 @@ bool DecodePng(const std::vector<uint8_t>& bytes, Picture& picture, Accept accep
         ImageError() = "corrupt PNG data";
         return false;
     }
-    if (width > kMaxSide || height > kMaxSide) {
-        ImageError() = "picture too large";
+    if (std::string refusal = SizeRefusal(width, height); !refusal.empty()) {
+        ImageError() = refusal;
         return false;
     }
     // Deflate packs at most about 1032 bytes into one; a file too short to hold even one bit
@@ -132,31 +151,67 @@ bool DecodePng(const std::vector<uint8_t>& bytes, Picture& picture, Accept accep
     return ok;
 }
 
-// The whole file, or the reason it cannot be had.
+// The whole file, or the reason it cannot be had: it is no regular file, or too large.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        ImageError() = "file not found";
+    const DataFile file = OpenDataFile(path, false);
+    if (file.descriptor < 0) {
+        ImageError() = file.error;
         return false;
     }
-    uint8_t chunk[65536];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) ImageError() = "cannot read the file";
-    return !failed;
+    std::string error;
+    if (file.size > kMaxFileBytes) {
+        error = "file too large: more than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+    } else {
+        // The size the file had when opened: bytes appended meanwhile are not read.
+        bytes.resize(size_t(file.size));
+        size_t got = 0;
+        bool atEnd = false;
+        while (got < bytes.size() && !atEnd && error.empty()) {
+            const ssize_t count = ::read(file.descriptor, bytes.data() + got, bytes.size() - got);
+            if (count > 0) got += size_t(count);
+            atEnd = count == 0;
+            if (count < 0 && errno != EINTR) error = SystemReason(errno);
+        }
+        bytes.resize(got);
+    }
+    ::close(file.descriptor);
+    ImageError() = error;
+    return error.empty();
+}
+
+// Turns decoded RGBA bytes into 0xAARRGGBB in place. Flags -1 (the default) make pure black
+// pixels, whatever their alpha, fully transparent; any other value keeps them as they are.
+void ToArgb(std::vector<uint32_t>& pixels, int flags) {
+    for (uint32_t& pixel : pixels) {
+        uint8_t rgba[4];
+        std::memcpy(rgba, &pixel, sizeof rgba);
+        const uint32_t rgb = (uint32_t(rgba[0]) << 16) | (uint32_t(rgba[1]) << 8) | rgba[2];
+        const bool transparentBlack = flags == -1 && rgb == 0;
+        pixel = transparentBlack ? 0 : (uint32_t(rgba[3]) << 24) | rgb;
+    }
+}
+
+// Copies cells firstCell, firstCell + 1, ... into the frames, numbered left to right, top to bottom.
+void CutCells(const Picture& picture, int cellWidth, int cellHeight, int firstCell,
+              std::vector<std::vector<uint32_t>>& frames) {
+    const int cellsPerRow = picture.width / cellWidth;
+    for (size_t frame = 0; frame < frames.size(); ++frame) {
+        const int cell = firstCell + int(frame);
+        const size_t left = size_t(cell % cellsPerRow) * size_t(cellWidth);
+        const size_t top = size_t(cell / cellsPerRow) * size_t(cellHeight);
+        std::vector<uint32_t>& pixels = frames[frame];
+        pixels.resize(size_t(cellWidth) * size_t(cellHeight));
+        for (size_t y = 0; y < size_t(cellHeight); ++y) {
+            const uint32_t* in = picture.pixels.data() + (top + y) * size_t(picture.width) + left;
+            std::memcpy(pixels.data() + y * size_t(cellWidth), in, size_t(cellWidth) * sizeof(uint32_t));
+        }
+    }
 }
 
 // Cuts the picture into cells of the given size; a cell size of 0 takes the whole picture.
-// Flags -1 (the default) make pure black pixels, whatever their alpha, fully transparent;
-// any other value keeps the pixels as they are in the file.
+// A picture taken whole becomes the frame itself, so no picture is ever held twice over.
 Ref<TImage> LoadCells(const std::string& path, int cellWidth, int cellHeight, int firstCell,
                       int cellCount, int flags) {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(ResourcePath(path), bytes)) return nullptr;
-
-    Picture picture;
     auto enoughCells = [&](int width, int height) {
         if (cellWidth == 0) cellWidth = width;
         if (cellHeight == 0) cellHeight = height;
@@ -167,28 +222,22 @@ Ref<TImage> LoadCells(const std::string& path, int cellWidth, int cellHeight, in
         }
         return true;
     };
-    if (!DecodePng(bytes, picture, enoughCells)) return nullptr;
+    Picture picture;
+    {
+        std::vector<uint8_t> bytes;  // released before the cells are cut
+        if (!ReadWholeFile(ResourcePath(path), bytes)) return nullptr;
+        if (!DecodePng(bytes, picture, enoughCells)) return nullptr;
+    }
+    ToArgb(picture.pixels, flags);
 
     auto image = std::make_shared<TImage>();
     image->width = cellWidth;
     image->height = cellHeight;
     image->frames.resize(size_t(cellCount));
-    const int cellsPerRow = picture.width / cellWidth;
-    for (int frame = 0; frame < cellCount; ++frame) {
-        const int cell = firstCell + frame;
-        const size_t left = size_t(cell % cellsPerRow) * size_t(cellWidth);
-        const size_t top = size_t(cell / cellsPerRow) * size_t(cellHeight);
-        std::vector<uint32_t>& pixels = image->frames[size_t(frame)];
-        pixels.resize(size_t(cellWidth) * size_t(cellHeight));
-        for (size_t y = 0; y < size_t(cellHeight); ++y) {
-            const uint8_t* in = picture.rgba.data() + ((top + y) * size_t(picture.width) + left) * 4;
-            uint32_t* out = pixels.data() + y * size_t(cellWidth);
-            for (int x = 0; x < cellWidth; ++x, in += 4) {
-                const uint32_t rgb = (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
-                const bool transparentBlack = flags == -1 && rgb == 0;
-                out[x] = transparentBlack ? 0 : (uint32_t(in[3]) << 24) | rgb;
-            }
-        }
+    if (cellCount == 1 && cellWidth == picture.width && cellHeight == picture.height) {
+        image->frames[0] = std::move(picture.pixels);
+    } else {
+        CutCells(picture, cellWidth, cellHeight, firstCell, image->frames);
     }
     ImageError().clear();
     return image;

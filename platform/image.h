@@ -15,10 +15,14 @@ public:
 // Default flags (-1): pure black is transparent, scaled drawing is filtered, handle top-left.
 // A missing, unreadable or corrupt file, or a picture with fewer cells than asked for,
 // gives no image (an empty reference). Cells are numbered left to right, top to bottom.
+// Only regular files of at most 64 MiB are read (a FIFO or device is refused at once), and
+// pictures of more than 16384 pixels on a side or 2^24 pixels in all are refused from their
+// header. A picture taken whole is held once; one cut into cells at most twice while loading.
 Ref<TImage> LoadAnimImage(const std::string& path, int cellWidth, int cellHeight,
                           int firstCell, int cellCount, int flags = -1);
 Ref<TImage> LoadImage(const std::string& path, int flags = -1);
-// Why the last load failed ("file not found", "not a PNG file", ...), for start-up messages.
+// Why the last load failed ("no such file or directory", "permission denied", "not a regular
+// file", "not a PNG file", "picture too large: ...", ...), for start-up messages.
 const std::string& LastImageError();
 
 // Draws one frame at its own size (times the scale); nothing when image or frame is missing.

@@ -1,10 +1,12 @@
 #include "platform/textfile.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
+#include "platform/datafile.h"
 #include "platform/paths.h"
 
 // An open text file, read or written one byte per character through a large buffer.
@@ -35,13 +37,19 @@ private:
 
 namespace {
 
+std::string& FileError() {
+    static std::string error;
+    return error;
+}
+
 Ref<TStream> Open(const std::string& path, bool writing) {
-    std::FILE* file = std::fopen(ResourcePath(path).c_str(), writing ? "wb" : "rb");
-    if (file == nullptr) return nullptr;
-    // A folder opens on this system but reads nothing: it is no file to read.
-    struct stat info {};
-    if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
-        std::fclose(file);
+    DataFile opened = OpenDataFile(ResourcePath(path), writing);
+    FileError() = opened.error;
+    if (opened.descriptor < 0) return nullptr;
+    std::FILE* file = ::fdopen(opened.descriptor, writing ? "wb" : "rb");
+    if (file == nullptr) {
+        FileError() = SystemReason(errno);
+        ::close(opened.descriptor);
         return nullptr;
     }
     return std::make_shared<TStream>(file, writing);
@@ -52,6 +60,8 @@ Ref<TStream> Open(const std::string& path, bool writing) {
 Ref<TStream> ReadFile(const std::string& path) { return Open(path, false); }
 
 Ref<TStream> WriteFile(const std::string& path) { return Open(path, true); }
+
+const std::string& LastFileError() { return FileError(); }
 
 std::u16string ReadLine(const Ref<TStream>& stream) {
     std::u16string line;

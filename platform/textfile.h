@@ -8,6 +8,10 @@ class TStream;  // defined in textfile.cpp
 // Resource names may use '\' or '/' as the folder separator.
 Ref<TStream> ReadFile(const std::string& path);   // empty when the file cannot be opened
 Ref<TStream> WriteFile(const std::string& path);  // creates or empties; empty on failure
+// Only regular files open: a FIFO, device, socket or folder gives no stream, without waiting.
+// Why the last ReadFile or WriteFile failed ("no such file or directory", "permission denied",
+// "not a regular file", ...); empty after one that succeeded.
+const std::string& LastFileError();
 // One line: up to a line feed, a zero byte or the end of the file; carriage returns are
 // dropped wherever they stand. At the end of the file (or on an empty stream) an empty text.
 std::u16string ReadLine(const Ref<TStream>& stream);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Both programs started for real, under a virtual X server, from a copy of the programs'
 # folder with one file broken at a time. Each case has its documented outcome: "fails" (one
-# line on standard error naming the file, exit code 1) or "runs" (the program plays on and
-# Escape ends it with exit code 0, nothing on standard error).
+# line on standard error naming the file and the reason, exit code 1, within seconds) or
+# "runs" (the program plays on and Escape ends it with exit code 0, nothing on standard error).
 # Usage: bad_files_test.sh BIN_DIR
 set -u
 BIN=$(realpath "$1")
@@ -11,11 +11,15 @@ source "$HERE/../tools/xvfb.sh"
 xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
 
 WAIT=60
+REFUSAL_WAIT=20  # a refused file ends the program at start-up; a hang must fail, not wait
 xvfb_start 800x700x24 || exit 1
 work=$(mktemp -d)
+chmod 755 "$work"  # reachable by the unprivileged user of the permission cases
 trap 'rm -rf "$work"; xvfb_cleanup' EXIT
-# A sanitizer build's report must not pass for the programs' own exit code 1.
-export ASAN_OPTIONS=detect_leaks=0:exitcode=86 UBSAN_OPTIONS=exitcode=87
+# A sanitizer build's report must not pass for the programs' own exit code 1. Leaks are
+# checked, except those of the system's libraries behind SDL.
+export ASAN_OPTIONS=detect_leaks=1:exitcode=86 UBSAN_OPTIONS=exitcode=87
+export LSAN_OPTIONS=suppressions=$(realpath "$HERE/lsan.supp"):print_suppressions=0
 broken() { python3 "$HERE/broken_files.py" "$@"; }
 
 # A fresh copy of the programs and their files in $work/bin.
@@ -25,16 +29,19 @@ fresh_copy() {
     cp -r "$BIN/murkorb" "$BIN/paddles" "$BIN/res" "$BIN/powerup.png" "$work/bin/"
 }
 
-# fails CASE PROGRAM FILE: exit code 1 and one line naming the file.
+# fails CASE PROGRAM FILE [REASON]: exit code 1 and one line naming the file (and the reason).
+# The program runs as the user in $run_as when that is set.
 fails() {
-    local name=$1 program=$2 file=$3
-    timeout "$WAIT" "$work/bin/$program" >/dev/null 2>"$work/err"
+    local name=$1 program=$2 file=$3 reason=${4:-}
+    timeout "$REFUSAL_WAIT" "${run_as[@]}" "$work/bin/$program" >/dev/null 2>"$work/err"
     local code=$?
     [ "$code" = 1 ] || fail "$name: exit code $code, not 1 ($(cat "$work/err"))"
     grep -qF "$file" "$work/err" || fail "$name: the message does not name $file: $(cat "$work/err")"
+    grep -qF "$reason" "$work/err" || fail "$name: the message does not say \"$reason\": $(cat "$work/err")"
     [ "$(wc -l <"$work/err")" = 1 ] || fail "$name: not one line: $(cat "$work/err")"
     echo "$name: exit code $code, $(cat "$work/err")"
 }
+run_as=()
 
 # Holds a key for a while in the window.
 hold() {
@@ -93,8 +100,7 @@ paddles_runs() {
 }
 
 map=res/map.txt
-fresh_copy; rm "$work/bin/$map";                                  fails "map missing" murkorb "$map"
-fresh_copy; rm "$work/bin/$map"; mkdir "$work/bin/$map";          fails "map is a folder" murkorb "$map"
+fresh_copy; rm "$work/bin/$map";                                  fails "map missing" murkorb "$map" "no such file or directory"
 fresh_copy; : >"$work/bin/$map";                                  murkorb_runs "map empty (all floor)"
 fresh_copy; broken truncate "$work/bin/$map";                     murkorb_runs "map truncated halfway"
 fresh_copy; broken random 40602 "$work/bin/$map";                 murkorb_runs "map of random bytes"
@@ -103,7 +109,7 @@ fresh_copy; broken map all-walls "$work/bin/$map";                fails "map wit
 fresh_copy; broken map floor-only-on-ring "$work/bin/$map";       fails "map with floor only on its outer ring" murkorb "$map"
 
 for sheet in res/gfx.png res/tiles.png; do
-    fresh_copy; rm "$work/bin/$sheet";                            fails "$sheet missing" murkorb "$sheet"
+    fresh_copy; rm "$work/bin/$sheet";                            fails "$sheet missing" murkorb "$sheet" "no such file or directory"
     fresh_copy; echo "not a picture" >"$work/bin/$sheet";         fails "$sheet not PNG" murkorb "$sheet"
     fresh_copy; : >"$work/bin/$sheet";                            fails "$sheet empty" murkorb "$sheet"
     fresh_copy; broken truncate "$work/bin/$sheet";               fails "$sheet truncated" murkorb "$sheet"
@@ -111,11 +117,36 @@ done
 fresh_copy; broken png 128 256 "$work/bin/res/gfx.png";           fails "res/gfx.png with 128 of 256 cells" murkorb res/gfx.png
 fresh_copy; broken png 32 24 "$work/bin/res/tiles.png";           fails "res/tiles.png with 12 of 16 cells" murkorb res/tiles.png
 fresh_copy; broken png 16 16 "$work/bin/res/tiles.png";           fails "res/tiles.png of 16x16 pixels" murkorb res/tiles.png
+fresh_copy; broken black 16384 16384 "$work/bin/res/gfx.png";     fails "res/gfx.png of 16384x16384 pixels in 32 KB" murkorb res/gfx.png "picture too large"
 
-fresh_copy; rm "$work/bin/powerup.png";                           fails "powerup.png missing" paddles powerup.png
+fresh_copy; rm "$work/bin/powerup.png";                           fails "powerup.png missing" paddles powerup.png "no such file or directory"
+fresh_copy; broken black 16384 16384 "$work/bin/powerup.png";     fails "powerup.png of 16384x16384 pixels in 32 KB" paddles powerup.png "picture too large"
 fresh_copy; echo "not a picture" >"$work/bin/powerup.png";        fails "powerup.png not PNG" paddles powerup.png
 fresh_copy; broken truncate "$work/bin/powerup.png";              fails "powerup.png truncated" paddles powerup.png
 fresh_copy; broken png 1 1 "$work/bin/powerup.png";               paddles_runs "powerup.png of one pixel"
+
+# What is no regular file, or cannot be read, in place of each data file: refused at once.
+# Permissions do not apply to root: there the program runs as the user nobody.
+locked_run_as=()
+unreadable_cases=yes
+if [ "$(id -u)" = 0 ]; then
+    if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+        locked_run_as=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+    else
+        unreadable_cases=""
+        echo "unreadable files: skipped (run as root, and setpriv or the user nobody is missing)"
+    fi
+fi
+for target in "murkorb $map" "murkorb res/gfx.png" "murkorb res/tiles.png" "paddles powerup.png"; do
+    read -r program file <<<"$target"
+    fresh_copy; rm "$work/bin/$file"; mkdir "$work/bin/$file";    fails "$file a folder" "$program" "$file" "is a directory"
+    fresh_copy; rm "$work/bin/$file"; mkfifo "$work/bin/$file";   fails "$file a FIFO" "$program" "$file" "not a regular file"
+    fresh_copy; ln -sf /dev/zero "$work/bin/$file";               fails "$file linked to /dev/zero" "$program" "$file" "not a regular file"
+    [ -n "$unreadable_cases" ] || continue
+    fresh_copy; chmod 000 "$work/bin/$file"
+    run_as=("${locked_run_as[@]}");                               fails "$file unreadable" "$program" "$file" "permission denied"
+    run_as=()
+done
 
 [ "$failures" = 0 ] && echo "bad files: all cases had their documented outcome"
 exit $((failures > 0))

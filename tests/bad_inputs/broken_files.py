@@ -2,6 +2,8 @@
 """Writes the broken files of the bad-input tests, reproducibly.
 
     broken_files.py png WIDTH HEIGHT PATH      an RGBA picture of that size
+    broken_files.py black WIDTH HEIGHT PATH    a one-bit black picture of that size (small
+                                               files for large pictures)
     broken_files.py truncate PATH              cuts the file to half its size
     broken_files.py random SIZE PATH           random bytes from a fixed seed
     broken_files.py map KIND PATH              a 201 by 201 map: "no-ring" (the map at PATH
@@ -20,11 +22,18 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
 
-def png(width, height):
-    rows = b"".join(b"\0" + bytes((40, 90, 200, 255)) * width for _ in range(height))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) +
+def png(width, height, depth, colour_type, rows):
+    header = struct.pack(">IIBBBBB", width, height, depth, colour_type, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
             chunk(b"IEND", b""))
+
+
+def rgba_png(width, height):
+    return png(width, height, 8, 6, (b"\0" + bytes((40, 90, 200, 255)) * width) * height)
+
+
+def black_png(width, height):
+    return png(width, height, 1, 0, (b"\0" + bytes((width + 7) // 8)) * height)
 
 
 def map_text(kind, path):
@@ -45,7 +54,9 @@ def map_text(kind, path):
 def main(args):
     command = args[0]
     if command == "png":
-        pathlib.Path(args[3]).write_bytes(png(int(args[1]), int(args[2])))
+        pathlib.Path(args[3]).write_bytes(rgba_png(int(args[1]), int(args[2])))
+    elif command == "black":
+        pathlib.Path(args[3]).write_bytes(black_png(int(args[1]), int(args[2])))
     elif command == "truncate":
         path = pathlib.Path(args[1])
         data = path.read_bytes()

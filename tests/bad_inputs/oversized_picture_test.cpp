@@ -1,12 +1,15 @@
-// A PNG header that asks for more than 16384 pixels on a side is refused before anything of
-// the picture's size is allocated. The test counts the largest single allocation made while
-// loading, so this executable replaces the global allocation functions.
+// A PNG header that asks for more than 16384 pixels on a side, or more than 2^24 pixels, is
+// refused before anything of the picture's size is allocated; a picture at the limit loads
+// within about twice its decoded size. The tests count the largest single allocation made
+// while loading, so this executable replaces the global allocation functions, and read the
+// peak resident memory from /proc.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,18 +56,17 @@ void PutChunk(std::string& out, const char* kind, const std::string& data) {
     PutBigEndian(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
 }
 
-// An 8-bit RGBA header of the given size followed by one row's worth of pixel data: enough
-// for any reader that trusts the header to set out on the whole picture.
-std::string CraftedPng(uint32_t width, uint32_t height) {
+// A PNG of the given header whose image data holds the given scanlines (each led by its
+// filter byte).
+std::string MakePng(uint32_t width, uint32_t height, char depth, char colourType, const std::string& scanlines) {
     std::string header;
     PutBigEndian(header, width);
     PutBigEndian(header, height);
-    header += std::string("\x08\x06\x00\x00\x00", 5);
-    const std::string row(1 + 4 * size_t(std::min<uint32_t>(width, 64)), '\0');
-    std::string packed(compressBound(uLong(row.size())), '\0');
+    header += std::string{depth, colourType, 0, 0, 0};
+    std::string packed(compressBound(uLong(scanlines.size())), '\0');
     uLongf packedSize = uLongf(packed.size());
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(row.data()),
-             uLong(row.size()));
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(scanlines.data()),
+             uLong(scanlines.size()));
     packed.resize(packedSize);
 
     std::string png = "\x89PNG\r\n\x1a\n";
@@ -74,28 +76,52 @@ std::string CraftedPng(uint32_t width, uint32_t height) {
     return png;
 }
 
-TEST(OversizedPicture, RefusedBeforeAllocatingItsPixels) {
+// An 8-bit RGBA header of the given size followed by one row's worth of pixel data: enough
+// for any reader that trusts the header to set out on the whole picture.
+std::string CraftedPng(uint32_t width, uint32_t height) {
+    return MakePng(width, height, 8, 6, std::string(1 + 4 * size_t(std::min<uint32_t>(width, 64)), '\0'));
+}
+
+// A whole one-bit grey picture, each byte of its rows the given eight pixels: a small file
+// for a large picture.
+std::string OneBitPng(uint32_t width, uint32_t height, char eightPixels) {
+    const std::string row = std::string(1, '\0') + std::string((width + 7) / 8, eightPixels);
+    std::string scanlines;
+    scanlines.reserve(row.size() * height);
+    for (uint32_t y = 0; y < height; ++y) scanlines += row;
+    return MakePng(width, height, 1, 0, scanlines);
+}
+
+class OversizedPicture : public ::testing::Test {
+protected:
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("oversized_" + std::to_string(::getpid()) + ".png");
+
+    void Write(const std::string& png) { std::ofstream(path, std::ios::binary) << png; }
+    void TearDown() override { std::filesystem::remove(path); }
+};
+
+TEST_F(OversizedPicture, RefusedBeforeAllocatingItsPixels) {
     struct Case {
         const char* name;
         uint32_t width, height;
         const char* error;
         bool allocatesPixels;  // a header within the limit: its rows are allocated, then the data runs out
     };
+    const char* const tooWide = "picture too large: more than 16384 pixels on a side";
+    const char* const tooMany = "picture too large: more than 16777216 pixels";
     const Case cases[] = {
-        {"one past the limit on both sides", 16385, 16385, "picture too large", false},
-        {"one past the limit in height only", 256, 16385, "picture too large", false},
-        {"the largest values a header holds", 0x7FFFFFFF, 0x7FFFFFFF, "picture too large", false},
-        {"all bits set", 0xFFFFFFFF, 0xFFFFFFFF, "picture too large", false},
-        {"at the limit, with its data missing", 16384, 32, "corrupt PNG data", true},
+        {"one past the side limit on both sides", 16385, 16385, tooWide, false},
+        {"one past the side limit in height only", 256, 16385, tooWide, false},
+        {"the largest values a header holds", 0x7FFFFFFF, 0x7FFFFFFF, tooWide, false},
+        {"all bits set", 0xFFFFFFFF, 0xFFFFFFFF, tooWide, false},
+        {"the largest sides", 16384, 16384, tooMany, false},
+        {"one column past the pixel limit", 4097, 4096, tooMany, false},
+        {"at the side limit, with its data missing", 16384, 32, "corrupt PNG data", true},
     };
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("oversized_" + std::to_string(::getpid()) + ".png");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            std::ofstream file(path, std::ios::binary);
-            file << CraftedPng(c.width, c.height);
-        }
+        Write(CraftedPng(c.width, c.height));
         largestAllocation = 0;
         const Ref<TImage> sheet = LoadAnimImage(path.string(), 16, 16, 0, 256);
         EXPECT_EQ(sheet, nullptr);
@@ -107,7 +133,60 @@ TEST(OversizedPicture, RefusedBeforeAllocatingItsPixels) {
             EXPECT_LT(largestAllocation.load(), size_t(64 * 1024));
         }
     }
-    std::filesystem::remove(path);
+}
+
+// A complete and valid picture of 16384 by 16384 black pixels packs into about 32 KB.
+TEST_F(OversizedPicture, ASmallFileOfAQuarterBillionPixelsIsRefusedBeforeAllocating) {
+    Write(OneBitPng(16384, 16384, '\0'));
+    EXPECT_LT(std::filesystem::file_size(path), 40000u);
+    largestAllocation = 0;
+    EXPECT_EQ(LoadImage(path.string()), nullptr);
+    EXPECT_EQ(LastImageError(), "picture too large: more than 16777216 pixels");
+    EXPECT_LT(largestAllocation.load(), size_t(64 * 1024));
+}
+
+// A figure of this process's /proc/self/status ("VmRSS", "VmHWM") in bytes; 0 when missing.
+uint64_t StatusBytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) == 0) return std::stoull(line.substr(field.size() + 1)) * 1024;
+    }
+    return 0;
+}
+
+// Sets the peak resident memory back to the present one; false where the system refuses.
+bool ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return StatusBytes("VmHWM") > 0 && StatusBytes("VmHWM") <= StatusBytes("VmRSS") + (1 << 20);
+}
+
+TEST_F(OversizedPicture, APictureAtThePixelLimitLoadsWithinAboutTwiceItsDecodedSize) {
+    Write(OneBitPng(4096, 4096, '\x33'));  // stripes two pixels wide
+    const double decodedBytes = 4096.0 * 4096.0 * 4.0;
+    struct Case {
+        const char* name;
+        int cellSize;  // 0: the whole picture
+        int cellCount;
+        double mostDecodedSizes;  // peak growth of resident memory, in decoded sizes
+    };
+    const Case cases[] = {
+        {"whole, decoded straight into its frame", 0, 1, 1.5},
+        {"cut into 65,536 cells of 16x16", 16, 65536, 2.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!ResetPeakMemory()) GTEST_SKIP() << "the peak resident memory cannot be reset here";
+        const uint64_t before = StatusBytes("VmRSS");
+        {
+            const Ref<TImage> image = c.cellSize == 0 ? LoadImage(path.string())
+                                                      : LoadAnimImage(path.string(), c.cellSize, c.cellSize, 0, c.cellCount);
+            ASSERT_TRUE(image) << LastImageError();
+            ASSERT_EQ(image->frames.size(), size_t(c.cellCount));
+        }
+        const double growth = double(StatusBytes("VmHWM") - before) / decodedBytes;
+        std::printf("%s: peak growth %.2f decoded sizes\n", c.name, growth);
+        EXPECT_LE(growth, c.mostDecodedSizes);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 // The map reader and writer.
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -98,9 +101,29 @@ TEST_F(MapTest, WrittenMapReadsBackToTheSameGrid) {
         for (int y = 0; y <= MapMaxY; ++y) ASSERT_EQ(Tiles.cells[x][y], written.cells[x][y]) << x << "," << y;
 }
 
-TEST_F(MapTest, MissingMapStopsWithExitCodeOne) {
-    const headless::Result result = headless::Run(headless::Scenario(), [] { ReadMap(); });
-    EXPECT_EQ(result.exitCode, 1);
+TEST_F(MapTest, AMapThatCannotBeReadStopsWithTheReason) {
+    struct Case {
+        const char* name;
+        void (*make)();
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, "no such file or directory"},
+        {"folder", [] { std::filesystem::create_directory("res/map.txt"); }, "is a directory"},
+        {"FIFO", [] { ASSERT_EQ(::mkfifo("res/map.txt", 0666), 0); }, "not a regular file"},
+        {"link to /dev/zero", [] { std::filesystem::create_symlink("/dev/zero", "res/map.txt"); }, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("res/map.txt");
+        c.make();
+        testing::internal::CaptureStderr();
+        const headless::Result result = headless::Run(headless::Scenario(), [] { ReadMap(); });
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(message.find(std::string(": res/map.txt: cannot be read (") + c.reason + ")\n"), std::string::npos)
+            << message;
+    }
 }
 
 }  // namespace

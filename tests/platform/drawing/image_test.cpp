@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <climits>
@@ -222,6 +224,8 @@ TEST_F(ImageTest, UnreadableFilesGiveNoImageAndSayWhy) {
     std::string flipped = good;
     flipped[good.size() / 2] = char(~flipped[good.size() / 2]);
 
+    const char* const tooWide = "picture too large: more than 16384 pixels on a side";
+    const char* const tooMany = "picture too large: more than 16777216 pixels";
     std::vector<BadFileCase> cases = {
         {"empty file", "", "not a PNG file"},
         {"text file", "just some text, not a picture\n", "not a PNG file"},
@@ -230,10 +234,12 @@ TEST_F(ImageTest, UnreadableFilesGiveNoImageAndSayWhy) {
         {"image data that is not compressed data", std::string(good.substr(0, 33)) + Chunk("IDAT", "garbage!") + Chunk("IEND", ""),
          "corrupt PNG data"},
         {"zero width", MakePng(0, 1, 8, 0, Bytes({0})), "corrupt PNG data"},
-        {"one past the largest width", MakePng(16385, 1, 8, 0, Bytes({0})), "picture too large"},
-        {"enormous picture", MakePng(100000, 100000, 8, 6, Bytes({0})), "picture too large"},
-        {"height beyond any int", MakePng(1, 0xFFFFFFFF, 8, 0, Bytes({0})), "picture too large"},
-        {"largest size in a tiny file", MakePng(16384, 16384, 8, 6, Bytes({0})), "corrupt PNG data"},
+        {"one past the largest width", MakePng(16385, 1, 8, 0, Bytes({0})), tooWide},
+        {"enormous picture", MakePng(100000, 100000, 8, 6, Bytes({0})), tooWide},
+        {"height beyond any int", MakePng(1, 0xFFFFFFFF, 8, 0, Bytes({0})), tooWide},
+        {"largest sides", MakePng(16384, 16384, 8, 6, Bytes({0})), tooMany},
+        {"one row past the largest pixel count", MakePng(4096, 4097, 1, 0, Bytes({0})), tooMany},
+        {"largest pixel count in a tiny file", MakePng(4096, 4096, 8, 6, Bytes({0})), "corrupt PNG data"},
     };
     for (size_t cut : {20ul, 33ul, 50ul, good.size() / 2, good.size() - 13, good.size() - 1}) {
         cases.push_back({"truncated", good.substr(0, cut), "corrupt PNG data"});
@@ -246,17 +252,43 @@ TEST_F(ImageTest, UnreadableFilesGiveNoImageAndSayWhy) {
         EXPECT_FALSE(LoadAnimImage(path, 1, 1, 0, 1));
         EXPECT_EQ(LastImageError(), c.error);
     }
-    EXPECT_FALSE(LoadImage((folder / "nothing-here.png").string()));
-    EXPECT_EQ(LastImageError(), "file not found");
-    EXPECT_FALSE(LoadImage(folder.string()));  // a folder opens but cannot be read
-    EXPECT_EQ(LastImageError(), "cannot read the file");
 }
 
-TEST_F(ImageTest, TheLargestAllowedWidthLoads) {
+TEST_F(ImageTest, WhatIsNoRegularFileOrTooLargeIsRefusedWithTheReason) {
+    ASSERT_EQ(::mkfifo((folder / "fifo.png").c_str(), 0666), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.png");
+    // A sparse file: one byte past the limit costs no disk space.
+    std::filesystem::resize_file(Write("huge.png", ""), (uint64_t(64) << 20) + 1);
+    const std::vector<std::pair<std::string, const char*>> cases = {
+        {"nothing-here.png", "no such file or directory"},
+        {"", "is a directory"},
+        {"fifo.png", "not a regular file"},
+        {"zero.png", "not a regular file"},
+        {"huge.png", "file too large: more than 64 MiB"},
+    };
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(LoadImage((folder / name).string()));
+        EXPECT_EQ(LastImageError(), reason);
+        EXPECT_FALSE(LoadAnimImage((folder / name).string(), 16, 16, 0, 256));
+        EXPECT_EQ(LastImageError(), reason);
+    }
+}
+
+TEST_F(ImageTest, TheLargestAllowedSidesAndPixelCountLoad) {
     const std::string row = std::string(1, '\0') + std::string(16384, '\x55');
     const auto image = LoadAnimImage(Write("wide.png", MakePng(16384, 1, 8, 0, row)), 16384, 1, 0, 1);
     ASSERT_TRUE(image) << LastImageError();
     EXPECT_EQ(image->frames[0][16383], Argb(255, 0x55, 0x55, 0x55));
+
+    // 1024 rows of 16384 one-bit pixels: exactly the largest pixel count.
+    std::string rows;
+    for (int y = 0; y < 1024; ++y) rows += std::string(1, '\0') + std::string(2048, y % 2 ? '\xFF' : '\0');
+    const auto largest = LoadImage(Write("largest.png", MakePng(16384, 1024, 1, 0, rows)), 0);
+    ASSERT_TRUE(largest) << LastImageError();
+    EXPECT_EQ(largest->frames[0].size(), size_t(1) << 24);
+    EXPECT_EQ(largest->frames[0][16384 * 1023], 0xFFFFFFFF);
+    EXPECT_EQ(largest->frames[0][16384 * 1022 + 5], 0xFF000000);
 }
 
 }  // namespace

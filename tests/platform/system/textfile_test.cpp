@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -109,10 +110,34 @@ TEST_F(TextFileTest, MapSizedFileRoundTrips) {
     CloseFile(in);
 }
 
-TEST_F(TextFileTest, FailedOpenGivesNoStreamAndEveryCallStaysSafe) {
-    EXPECT_FALSE(ReadFile("res/missing.txt"));
-    EXPECT_FALSE(ReadFile("res"));  // a folder is no file
-    EXPECT_FALSE(WriteFile("no_such_folder/out.txt"));
+TEST_F(TextFileTest, FailedOpenGivesNoStreamAndTheReason) {
+    ASSERT_EQ(::mkfifo("res/fifo.txt", 0666), 0);
+    fs::create_symlink("/dev/zero", "res/zero.txt");
+    struct Case {
+        const char* name;
+        Ref<TStream> (*open)(const std::string&);
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing file", ReadFile, "res/missing.txt", "no such file or directory"},
+        {"folder", ReadFile, "res", "is a directory"},
+        {"FIFO, without waiting for a writer", ReadFile, "res\\fifo.txt", "not a regular file"},
+        {"endless device", ReadFile, "res/zero.txt", "not a regular file"},
+        {"missing folder", WriteFile, "no_such_folder/out.txt", "no such file or directory"},
+        {"device to write", WriteFile, "res/zero.txt", "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.open(c.path));
+        EXPECT_EQ(LastFileError(), c.reason);
+    }
+    Put("res/map.txt", "1\n");
+    EXPECT_TRUE(ReadFile("res/map.txt"));
+    EXPECT_EQ(LastFileError(), "");
+}
+
+TEST_F(TextFileTest, EveryCallOnAMissingStreamStaysSafe) {
     Ref<TStream> none;
     EXPECT_EQ(ReadLine(none), u"");
     EXPECT_TRUE(Eof(none));
