@@ -26,12 +26,16 @@ protected:
     fs::path folder;
 
     void SetUp() override {
+        ::alarm(60);  // an open that waits on a FIFO ends the test here instead of hanging it
         folder = fs::temp_directory_path() / ("datafile_test_" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         fs::permissions(folder, fs::perms::all, fs::perm_options::add);  // reachable by any user
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        fs::remove_all(folder);
+        ::alarm(0);
+    }
 
     std::string Put(const std::string& name, const std::string& bytes) {
         const fs::path path = folder / name;
