@@ -17,9 +17,17 @@ work=$(mktemp -d)
 chmod 755 "$work"  # reachable by the unprivileged user of the permission cases
 trap 'rm -rf "$work"; xvfb_cleanup' EXIT
 # A sanitizer build's report must not pass for the programs' own exit code 1. Leaks are
-# checked, except those of the system's libraries behind SDL.
+# checked, except those of the system's libraries behind SDL (lsan.supp).
 export ASAN_OPTIONS=detect_leaks=1:exitcode=86 UBSAN_OPTIONS=exitcode=87
 export LSAN_OPTIONS=suppressions=$(realpath "$HERE/lsan.supp"):print_suppressions=0
+# SDL unloads the GL driver as it quits, before the leak check, and what the driver's own
+# data held would then count as leaked: a sanitizer build's programs keep the driver loaded.
+keep_loaded=()
+asan_runtime=$(ldd "$BIN/paddles" | awk '/libasan/ {print $3}')
+gl_driver=$(dirname "$(ldconfig -p | awk '/libGLX_mesa.so.0 / {print $NF; exit}')")/dri/swrast_dri.so
+if [ -n "$asan_runtime" ] && [ -f "$gl_driver" ]; then
+    keep_loaded=(env LD_PRELOAD="$asan_runtime $gl_driver")
+fi
 broken() { python3 "$HERE/broken_files.py" "$@"; }
 
 # A fresh copy of the programs and their files in $work/bin.
@@ -33,7 +41,7 @@ fresh_copy() {
 # The program runs as the user in $run_as when that is set.
 fails() {
     local name=$1 program=$2 file=$3 reason=${4:-}
-    timeout "$REFUSAL_WAIT" "${run_as[@]}" "$work/bin/$program" >/dev/null 2>"$work/err"
+    timeout "$REFUSAL_WAIT" "${run_as[@]}" "${keep_loaded[@]}" "$work/bin/$program" >/dev/null 2>"$work/err"
     local code=$?
     [ "$code" = 1 ] || fail "$name: exit code $code, not 1 ($(cat "$work/err"))"
     grep -qF "$file" "$work/err" || fail "$name: the message does not name $file: $(cat "$work/err")"
@@ -77,7 +85,7 @@ open_window() {
 # menu, and the end.
 murkorb_runs() {
     local name=$1
-    xvfb_launch game_pid "$work/bin/murkorb" 2>"$work/err"
+    xvfb_launch game_pid "${keep_loaded[@]}" "$work/bin/murkorb" 2>"$work/err"
     open_window Murkorb || { fail "$name: no window ($(cat "$work/err"))"; return; }
     hold Return 1
     for key in d s a w; do hold "$key" 1; done
@@ -91,7 +99,7 @@ murkorb_runs() {
 # paddles_runs CASE: the computer against nobody for a few seconds, then the end.
 paddles_runs() {
     local name=$1
-    xvfb_launch game_pid "$work/bin/paddles" 2>"$work/err"
+    xvfb_launch game_pid "${keep_loaded[@]}" "$work/bin/paddles" 2>"$work/err"
     open_window Paddles || { fail "$name: no window ($(cat "$work/err"))"; return; }
     xvfb_key "$window" 1 || fail "$name: 1 not sent"
     hold Up 1

@@ -64,12 +64,12 @@ void MakeSocket(const fs::path& path) {
 const HostileCase kHostileCases[] = {
     {"missing", [](const fs::path&) {}, "no such file or directory", nullptr},
     {"folder", [](const fs::path& path) { fs::create_directory(path); }, "is a directory", "is a directory"},
-    // Without a reader, a FIFO cannot even be opened for writing without waiting.
+    // Without a reader, a FIFO opened for writing fails at once; it is named for what it is.
     {"FIFO", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); }, "not a regular file",
-     "no such device or address"},
+     "not a regular file"},
     {"link to /dev/zero", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, "not a regular file",
      "not a regular file"},
-    {"socket", MakeSocket, "no such device or address", "no such device or address"},
+    {"socket", MakeSocket, "not a regular file", "not a regular file"},
 };
 
 TEST_F(DataFileTest, WhatIsNoRegularFileIsRefusedAtOnceWithTheReason) {
