@@ -160,6 +160,13 @@ bool ResetPeakMemory() {
     return StatusBytes("VmHWM") > 0 && StatusBytes("VmHWM") <= StatusBytes("VmRSS") + (1 << 20);
 }
 
+// The sanitizer build's shadow memory and guard zones around each cell add to what is resident.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSanitizerAllowance = 1.25;
+#else
+constexpr double kSanitizerAllowance = 1.0;
+#endif
+
 TEST_F(OversizedPicture, APictureAtThePixelLimitLoadsWithinAboutTwiceItsDecodedSize) {
     Write(OneBitPng(4096, 4096, '\x33'));  // stripes two pixels wide
     const double decodedBytes = 4096.0 * 4096.0 * 4.0;
@@ -185,7 +192,7 @@ TEST_F(OversizedPicture, APictureAtThePixelLimitLoadsWithinAboutTwiceItsDecodedS
         }
         const double growth = double(StatusBytes("VmHWM") - before) / decodedBytes;
         std::printf("%s: peak growth %.2f decoded sizes\n", c.name, growth);
-        EXPECT_LE(growth, c.mostDecodedSizes);
+        EXPECT_LE(growth, c.mostDecodedSizes * kSanitizerAllowance);
     }
 }
 
