@@ -98,8 +98,13 @@ xvfb_wait_window() {
     xvfb_wait_until "$seconds" xvfb_find_window "$title" && echo "$XVFB_WINDOW"
 }
 
+# Focuses the window; a busy machine can starve xdotool past its timeout, so it tries thrice.
 xvfb_focus() {
-    timeout 10 xdotool windowfocus --sync "$1"
+    local try
+    for try in 1 2 3; do
+        timeout 10 xdotool windowfocus --sync "$1" && return 0
+    done
+    return 1
 }
 
 xvfb_key() {
