@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kSize = 30;
+constexpr int kBallSize = 30;  // the ball is a square from its X, Y
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void TBall::Update() {
 }
 
 void TBall::Draw() {
-    DrawRect(X, Y, kSize, kSize);
+    DrawRect(X, Y, kBallSize, kBallSize);
 }
 
 void TBall::Move() {
@@ -50,15 +50,17 @@ void TBall::CheckCollisionsWall() {
 }
 
 void TBall::CheckCollisionsPlayers() {
-    // Face lines at x 35 (left) and 605 (right), 1 wide and 120 tall. The two sides are
-    // deliberately not mirror images: the right bounce leaves the ball on the face line.
-    if (BoxesIntersect(int32_t(X), int32_t(Y), kSize, kSize, 35, Player1->Y, 1, 120) &&
+    // The two sides are deliberately not mirror images: the right bounce leaves the ball on
+    // the face line.
+    if (BoxesIntersect(int32_t(X), int32_t(Y), kBallSize, kBallSize, kLeftFaceLineX, Player1->Y,
+                       kFaceLineWidth, kPaddleHeight) &&
         double(X) >= 34.0 - Speed) {
         X = 38;
         Angle = 180 - Angle + Rand(-20, 20);
         LastPlayer = 1;
     }
-    if (BoxesIntersect(int32_t(X), int32_t(Y), kSize, kSize, 605, Player2->Y, 1, 120) &&
+    if (BoxesIntersect(int32_t(X), int32_t(Y), kBallSize, kBallSize, kRightFaceLineX, Player2->Y,
+                       kFaceLineWidth, kPaddleHeight) &&
         double(X) <= 580.0 + Speed) {
         X = 577;
         Angle = 180 - Angle + Rand(-20, 20);
@@ -70,8 +72,8 @@ void TBall::CheckCollisionsPowerUps() {
     for (const Ref<Object>& o : *PowerUpList) {
         Ref<TPowerUp> powerUp = As<TPowerUp>(o);
         if (!powerUp) continue;
-        if (BoxesIntersect(int32_t(X), int32_t(Y), kSize, kSize,
-                           powerUp->X, powerUp->Y, kSize, kSize)) {
+        if (BoxesIntersect(int32_t(X), int32_t(Y), kBallSize, kBallSize,
+                           powerUp->X, powerUp->Y, kPowerUpSize, kPowerUpSize)) {
             ActivatePowerUp(*powerUp, *this);
             PowerUpList->Remove(powerUp);
         }

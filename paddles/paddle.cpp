@@ -7,7 +7,12 @@
 
 namespace {
 
-constexpr int kHeight = 120;
+// As drawn: a body 20 wide and, 4 pixels in front of it towards the field, the face line.
+constexpr int kLeftDrawnFaceX = kLeftFaceLineX - 1;
+constexpr int kLeftBodyX = 10;
+constexpr int kRightDrawnFaceX = kRightFaceLineX;
+constexpr int kRightBodyX = 610;
+constexpr int kBodyWidth = 20;
 constexpr int kWinningPoints = 10;
 constexpr int kKeyW = 87, kKeyS = 83, kKeyUp = 38, kKeyDown = 40;
 
@@ -24,12 +29,12 @@ Ref<TPlayer> CreatePlayer(uint8_t nr, uint8_t isKi) {
 
 void TPlayer::Draw() {
     if (nr == 1) {
-        DrawRect(34, Y, 1, kHeight);   // face line
-        DrawRect(10, Y, 20, kHeight);  // body
+        DrawRect(kLeftDrawnFaceX, Y, kFaceLineWidth, kPaddleHeight);
+        DrawRect(kLeftBodyX, Y, kBodyWidth, kPaddleHeight);
     }
     if (nr == 2) {
-        DrawRect(605, Y, 1, kHeight);
-        DrawRect(610, Y, 20, kHeight);
+        DrawRect(kRightDrawnFaceX, Y, kFaceLineWidth, kPaddleHeight);
+        DrawRect(kRightBodyX, Y, kBodyWidth, kPaddleHeight);
     }
     DrawText(ToText(Points), 300 + 30 * (nr - 1), 10);
     if (Points >= kWinningPoints) ShowWinner(nr);
@@ -50,8 +55,8 @@ void TPlayer::Move() {
             }
         }
         // Within less than one step of the target the two steps cancel out.
-        if (Y + kHeight / 2 > targetY) Y -= Speed;
-        if (Y + kHeight / 2 < targetY) Y += Speed;
+        if (Y + kPaddleHeight / 2 > targetY) Y -= Speed;
+        if (Y + kPaddleHeight / 2 < targetY) Y += Speed;
         return;
     }
     if (nr == 1) {

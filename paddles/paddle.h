@@ -3,9 +3,17 @@
 #include <cstdint>
 #include "platform/object.h"
 
+// A paddle is kPaddleHeight pixels tall from its Y. The balls bounce off a face line 1 pixel
+// wide: at x 35 on the left, one pixel right of where that line is drawn, and at x 605 on the
+// right, where it is drawn.
+constexpr int32_t kPaddleHeight = 120;
+constexpr int32_t kFaceLineWidth = 1;
+constexpr int32_t kLeftFaceLineX = 35;
+constexpr int32_t kRightFaceLineX = 605;
+
 class TPlayer : public Object {
 public:
-    int32_t Y = 0;       // top edge; the paddle is 120 pixels tall and never kept in the window
+    int32_t Y = 0;       // top edge; never kept in the window
     uint8_t nr = 0;      // 1 left, 2 right
     uint8_t isKi = 0;    // 1 when the computer steers it
     uint8_t Points = 0;

@@ -5,9 +5,12 @@
 
 class TBall;
 
+// A power-up is collected on a square of this size from its X, Y, whatever its picture's size.
+constexpr int32_t kPowerUpSize = 30;
+
 class TPowerUp : public Object {
 public:
-    int32_t X = 0;    // left edge; collected on a 30 by 30 area
+    int32_t X = 0;    // left edge
     int32_t Y = 0;    // top edge
     uint8_t Typ = 0;  // kind 1..6
 
