@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "murkorb/camera.h"
 #include "murkorb/day_clock.h"
 #include "murkorb/globals.h"
 #include "murkorb/person.h"
@@ -46,33 +47,25 @@ DrawOp TextAt(const char16_t* label, const std::u16string& value, double x, doub
 // The tile frames of the window around the camera, as the two tile passes draw them.
 template <class FramePicker>
 void RecordTileWindow(std::vector<DrawOp>& ops, const Tint& tint, FramePicker pick) {
-    const int32_t cameraX = CurrentPlayer->x;
-    const int32_t cameraY = CurrentPlayer->y;
-    for (int32_t x = cameraX / 8 - 40; x <= cameraX / 8 + 39; ++x) {
-        if (x < 0 || x > MapMaxX) continue;
-        for (int32_t y = cameraY / 8 - 40; y <= cameraY / 8 + 39; ++y) {
-            if (y < 0 || y > MapMaxY) continue;
-            const int frame = pick(Tiles.At(x, y));
-            if (frame < 0) continue;
-            ops.push_back(ImageAt(TileImage, frame, x * 8 - cameraX + ScreenWidth / 2,
-                                  y * 8 - cameraY + ScreenHeight / 2, tint));
-        }
-    }
+    ForEachTileInView([&](int32_t x, int32_t y) {
+        const int frame = pick(Tiles.At(x, y));
+        if (frame < 0) return;
+        const WindowPoint corner = ToWindow(TileStart(x), TileStart(y));
+        ops.push_back(ImageAt(TileImage, frame, corner.x, corner.y, tint));
+    });
 }
 
 // Every object the contact pass draws, with the tint and alpha its class draws it with.
 void RecordFigures(std::vector<DrawOp>& ops, const Tint& tint) {
-    const int32_t cameraX = CurrentPlayer->x;
-    const int32_t cameraY = CurrentPlayer->y;
     for (const Ref<Object>& object : *Entities) {
         const auto* entity = static_cast<const Entity*>(object.get());
-        if (entity->x - cameraX >= ScreenWidth / 2 || entity->y - cameraY >= ScreenHeight / 2) continue;
+        if (!LeftOfAndAboveFarEdges(entity->x, entity->y)) continue;
         if (entity->kind == KindSparkle && entity->frame > 7) continue;
         const Tint figureTint = entity->kind == KindSparkle ? Tint{255, 255, 255} : tint;
         const double alpha = dynamic_cast<const Murkler*>(entity) ? 150.0 * Daylight / 100.0 : 1.0;
-        ops.push_back(ImageAt(SpriteImage, entity->kind * 8 + entity->frame,
-                              entity->x - 8 - cameraX + ScreenWidth / 2,
-                              entity->y - 8 - cameraY + ScreenHeight / 2, figureTint, alpha));
+        const WindowPoint corner = ToWindow(int64_t(entity->x) - 8, int64_t(entity->y) - 8);
+        ops.push_back(ImageAt(SpriteImage, entity->kind * 8 + entity->frame, corner.x, corner.y,
+                              figureTint, alpha));
     }
 }
 
@@ -99,9 +92,9 @@ std::vector<DrawOp> RecordTick() {
     ops.push_back(Op(DrawOp::Clear));
     Tint tint{};
     DayTint(Daylight, tint.red, tint.green, tint.blue);
-    RecordTileWindow(ops, tint, [](int32_t cell) { return cell == TileWall ? -1 : 0; });
+    RecordTileWindow(ops, tint, FloorFrame);
     RecordFigures(ops, tint);
-    RecordTileWindow(ops, tint, [](int32_t cell) { return (cell == TileWall || cell == TileDiamond) ? cell : -1; });
+    RecordTileWindow(ops, tint, WallOrDiamondFrame);
     RecordStatusDisplay(ops);
     return ops;
 }

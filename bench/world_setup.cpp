@@ -28,7 +28,7 @@ Ref<TImage> Sheet(const char* path, int cellSize, int cells) {
 
 void OpenCanvasAndSheets() {
     static const Ref<TImage> sprites = Sheet("res/gfx.png", 16, 256);
-    static const Ref<TImage> tiles = Sheet("res/tiles.png", 8, 16);
+    static const Ref<TImage> tiles = Sheet("res/tiles.png", kTileSize, 16);
     ResetGame();
     InstallQuietBackend();
     Graphics(ScreenWidth, ScreenHeight, 0, 60, 0);
@@ -44,8 +44,8 @@ void MovePlayerToCentre() {
         for (int column = centre - radius; column <= centre + radius; ++column) {
             for (int row = centre - radius; row <= centre + radius; ++row) {
                 if (Tiles.At(column, row) != TileFloor) continue;
-                CurrentPlayer->x = column * 8 + 4;
-                CurrentPlayer->y = row * 8 + 4;
+                CurrentPlayer->x = TileCentre(column);
+                CurrentPlayer->y = TileCentre(row);
                 return;
             }
         }
@@ -74,7 +74,7 @@ void OpenTestWorld(int persons) {
     }
     SeedRnd(kSeed);
     auto player = std::make_shared<Player>();
-    player->x = player->y = MapMaxX / 2 * 8 + 4;
+    player->x = player->y = TileCentre(MapMaxX / 2);
     CurrentPlayer = player;
     SpawnPersons(persons);
     Entities->AddLast(player);

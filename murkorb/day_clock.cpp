@@ -30,7 +30,7 @@ void GrowDiamond(int column, int row) {
     }
     if (Tiles.At(targetX, targetY) != TileFloor) return;
     Tiles.Set(targetX, targetY, TileDiamond);
-    Sparkle::Spawn(targetX * 8 + 4, targetY * 8 + 4);
+    Sparkle::Spawn(TileCentre(targetX), TileCentre(targetY));
 }
 
 // The direction from a tile towards the diamond's tile (0 when on it).
@@ -55,10 +55,10 @@ void DrawGreed(int column, int row, int& picks) {
     const Ref<Person> person = As<Person>(Entities->ValueAtIndex(Rand(0, count - 1)));
     if (!person || person->kind != KindPerson || person->steerTimer != 0) return;
 
-    const int32_t dir = DirectionTowards(person->x / 8, person->y / 8, column, row);
+    const int32_t dir = DirectionTowards(TileOf(person->x), TileOf(person->y), column, row);
     if (dir != 0) person->dir = dir;
     // Aimed at the top-left pixel of the diamond's tile: half the absolute sum of the offsets.
-    person->steerTimer = std::abs((person->x - column * 8) + (person->y - row * 8)) / 2;
+    person->steerTimer = std::abs((person->x - TileStart(column)) + (person->y - TileStart(row))) / 2;
 }
 
 }  // namespace

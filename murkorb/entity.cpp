@@ -4,13 +4,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "murkorb/camera.h"
 #include "murkorb/globals.h"
 #include "murkorb/person.h"
 #include "platform/image.h"
 
 void Entity::Draw() {
-    DrawImage(SpriteImage, x - 8 - CurrentPlayer->x + ScreenWidth / 2,
-              y - 8 - CurrentPlayer->y + ScreenHeight / 2, kind * 8 + frame);
+    // The 16 by 16 sprite is centred on the position.
+    const WindowPoint corner = ToWindow(int64_t(x) - 8, int64_t(y) - 8);
+    DrawImage(SpriteImage, corner.x, corner.y, kind * 8 + frame);
 }
 
 int Near(int32_t x1, int32_t x2, int32_t y1, int32_t y2, int32_t reach) {
@@ -97,9 +99,7 @@ void UpdateEntities() {
         AssignContacts(held, u, snapshot);
         snapshot.Remove(&u);
         u.Update();
-        if (u.x - CurrentPlayer->x < ScreenWidth / 2 && u.y - CurrentPlayer->y < ScreenHeight / 2) {
-            u.Draw();
-        }
+        if (LeftOfAndAboveFarEdges(u.x, u.y)) u.Draw();
         if (dynamic_cast<Murkler*>(&u)) ++MurklerCount;
     }
 }

@@ -30,7 +30,7 @@ Ref<TImage> LoadSheet(const char* name, int cellSize, int cellCount) {
 void Main() {
     Graphics(ScreenWidth, ScreenHeight, 0, 60, 0);
     SpriteImage = LoadSheet("res\\gfx.png", 16, 256);
-    TileImage = LoadSheet("res\\tiles.png", 8, 16);
+    TileImage = LoadSheet("res\\tiles.png", kTileSize, 16);
     Entities = CreateList();
     Tiles.Fill(TileFloor);
     SetBlend(ALPHABLEND);

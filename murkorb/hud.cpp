@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int kSkyFirstFrame = 239;  // one sky cell per 15 degrees of the day clock
+// The sky bar along the top of the window: one sprite cell stretched to 600 by 40.
+constexpr int kSkyBarWidth = 600;
+constexpr int kSkyBarHeight = 40;
 
 // A banner in a new random colour (drawn blue, green, red): a large line and two small ones.
 void DrawBanner(const std::u16string& title, const std::u16string& line) {
@@ -32,7 +35,7 @@ void DrawHud() {
     SetColor(255, 255, 255);
     // In double precision: 14.99999 / 15 must not round up to the next cell.
     const int skyFrame = static_cast<int>(kSkyFirstFrame + static_cast<double>(DayAngle) / 15.0);
-    DrawImageRect(SpriteImage, 0, 0, 600, 40, skyFrame);
+    DrawImageRect(SpriteImage, 0, 0, kSkyBarWidth, kSkyBarHeight, skyFrame);
     DrawImage(TileImage, 10, 10, 2);
     DrawText(u":" + ToText(CurrentPlayer->diamonds), 20, 8);
     DrawImage(SpriteImage, ScreenWidth - 150, 8, 16);

@@ -38,8 +38,8 @@ void SpawnFigures(int32_t count, int32_t speed) {
         const int32_t column = int32_t(Rnd(1, MapMaxX - 1));
         if (Tiles.At(column, row) != TileFloor) continue;
         auto figure = std::make_shared<T>();
-        figure->x = column * 8 + 4;
-        figure->y = row * 8 + 4;
+        figure->x = TileCentre(column);
+        figure->y = TileCentre(row);
         figure->dir = int32_t(Rnd(1, 9));
         figure->diamonds = int32_t(Rnd(1, 8));
         figure->speed = speed;
@@ -71,8 +71,8 @@ void NewGame() {
     player->y = 40;
 
     auto orb = std::make_shared<Orb>();
-    orb->x = Rand(1, MapMaxX) * 8 + 4;
-    orb->y = Rand(1, MapMaxY) * 8 + 4;
+    orb->x = TileCentre(Rand(1, MapMaxX));
+    orb->y = TileCentre(Rand(1, MapMaxY));
     orb->kind = KindOrb;
     orb->reach = 16;
     Entities->AddFirst(orb);

@@ -2,7 +2,6 @@
 #include "murkorb/orb.h"
 
 #include <cstdlib>
-#include <memory>
 
 #include "murkorb/globals.h"
 #include "platform/list.h"
@@ -35,17 +34,6 @@ void Fascinate(const Orb& orb) {
     e->steerTimer = std::abs((e->x - orb.x) + (e->y - orb.y));
 }
 
-// A new Murkler takes the touched figure's place; the figure leaves the list.
-Ref<Murkler> MurkFigure(Person& figure) {
-    auto murkler = std::make_shared<Murkler>();
-    murkler->x = figure.x;
-    murkler->y = figure.y;
-    murkler->dir = figure.dir;
-    Entities->Remove(&figure);
-    Entities->AddLast(murkler);
-    return murkler;
-}
-
 }  // namespace
 
 void Orb::Update() {
@@ -54,11 +42,11 @@ void Orb::Update() {
     if (contact) {
         const Ref<Person> touched = contact;
         if (touched->kind == KindPerson) {
-            MurkFigure(*touched);
+            ReplaceFigure<Murkler>(*touched);
             touched->contact.reset();
             contact.reset();
-        } else if (touched->kind == KindPlayer && touched->diamonds < 100) {
-            CurrentPlayer = MurkFigure(*touched);
+        } else if (touched->kind == KindPlayer && touched->diamonds < kDiamondsToWin) {
+            CurrentPlayer = ReplaceFigure<Murkler>(*touched);
             touched->contact.reset();
             contact.reset();
         } else if (touched->kind == KindPlayer) {
@@ -72,8 +60,8 @@ void Orb::Update() {
 
 void DestroyOrb() {
     GrowthThreshold = 200;
-    const int32_t px = CurrentPlayer->x / 8;
-    const int32_t py = CurrentPlayer->y / 8;
+    const int32_t px = TileOf(CurrentPlayer->x);
+    const int32_t py = TileOf(CurrentPlayer->y);
     Tiles.Set(px - 3, py, TileDiamond);
     Tiles.Set(px + 3, py, TileDiamond);
     Tiles.Set(px, py - 3, TileDiamond);

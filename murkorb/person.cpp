@@ -33,13 +33,11 @@ constexpr MoveRule kMoves[9] = {
     {{-1, 0, 2}, {0, -1, 6}},   // 8 up-left: horizontal first
 };
 
-bool IsWallAt(int32_t px, int32_t py) { return Tiles.At(px / 8, py / 8) == TileWall; }
-
 // Tests the tile one step ahead on one axis: moves onto it when free, else bounces.
 void TakeAxisStep(Person& figure, const AxisStep& step) {
     const int32_t nx = figure.x + step.dx * figure.speed;
     const int32_t ny = figure.y + step.dy * figure.speed;
-    if (IsWallAt(nx, ny)) {
+    if (Tiles.AtPixel(nx, ny) == TileWall) {
         figure.dir = step.bounceDir;
     } else {
         figure.x = nx;
@@ -58,8 +56,8 @@ void Walk(Person& figure) {
 // last diamond of the scan decides.
 void ReAim(Person& figure) {
     const int32_t draw = Rand(0, 10);
-    const int32_t column = figure.x / 8;
-    const int32_t row = figure.y / 8;
+    const int32_t column = TileOf(figure.x);
+    const int32_t row = TileOf(figure.y);
     if (draw == 1) {
         for (int32_t c = 1; c <= MapMaxX - 2; ++c) {
             if (Tiles.At(c, row) == TileDiamond) figure.dir = c < column ? 7 : 3;
@@ -72,17 +70,15 @@ void ReAim(Person& figure) {
     figure.steerTimer = 10;
 }
 
-// Puts the replacement in place of the figure: same position and direction, the figure
-// leaves the list and the replacement is appended.
-void Replace(Person& figure, const Ref<Person>& replacement) {
+}  // namespace
+
+void ReplaceFigure(Person& figure, const Ref<Person>& replacement) {
     replacement->x = figure.x;
     replacement->y = figure.y;
     replacement->dir = figure.dir;
     Entities->Remove(&figure);
     Entities->AddLast(replacement);
 }
-
-}  // namespace
 
 Person::Person() : speed(PersonSpeed) {}
 
@@ -106,7 +102,7 @@ void Person::Update() {
                 dir = touched->dir;
                 touched->dir = RandomDirection();
             } else {
-                Replace(*this, std::make_shared<Murkler>());
+                ReplaceFigure<Murkler>(*this);
                 TickerText = u"Einen hats erwischt: murkeD :(";
             }
         } else if (touched->kind == KindPlayer) {
@@ -124,17 +120,15 @@ void Person::Update() {
 
     Walk(*this);
 
-    if (Tiles.At(x / 8, y / 8) == TileDiamond) {
-        Tiles.Set(x / 8, y / 8, TileFloor);
+    if (Tiles.AtPixel(x, y) == TileDiamond) {
+        Tiles.SetAtPixel(x, y, TileFloor);
         if (kind == KindMurkler) {
             TickerText = u"Jemand wurde Unmurked! :)";
             if (CurrentPlayer.get() == this) {
                 // The player's cured figure becomes a steerable Player again.
-                auto player = std::make_shared<Player>();
-                Replace(*this, player);
-                CurrentPlayer = player;
+                CurrentPlayer = ReplaceFigure<Player>(*this);
             } else {
-                Replace(*this, std::make_shared<Person>());
+                ReplaceFigure<Person>(*this);
             }
             Sparkle::Spawn(x, y);
         } else {

@@ -12,15 +12,20 @@ namespace {
 
 constexpr int kKeyW = 87, kKeyS = 83, kKeyA = 65, kKeyD = 68, kKeySpace = 32;
 
-// The tile of the pixel point, as every rule computes it.
-int32_t TileAt(int32_t px, int32_t py) { return Tiles.At(px / 8, py / 8); }
-
 // The offset, in pixels, of the tile behind the figure for each direction.
 struct Offset {
     int32_t dx, dy;
 };
 constexpr Offset kBehind[9] = {
-    {0, 0}, {0, 8}, {-8, 8}, {-8, 0}, {-8, -8}, {0, -8}, {8, -8}, {8, 0}, {8, 8},
+    {0, 0},                     // 0: none (nothing is dropped)
+    {0, kTileSize},             // 1 up
+    {-kTileSize, kTileSize},    // 2 up-right
+    {-kTileSize, 0},            // 3 right
+    {-kTileSize, -kTileSize},   // 4 down-right
+    {0, -kTileSize},            // 5 down
+    {kTileSize, -kTileSize},    // 6 down-left
+    {kTileSize, 0},             // 7 left
+    {kTileSize, kTileSize},     // 8 up-left
 };
 
 }  // namespace
@@ -31,8 +36,8 @@ Player::Player() {
 }
 
 void Player::Update() {
-    if (TileAt(x, y) == TileDiamond) {
-        Tiles.Set(x / 8, y / 8, TileFloor);
+    if (Tiles.AtPixel(x, y) == TileDiamond) {
+        Tiles.SetAtPixel(x, y, TileFloor);
         diamonds += 1;
     }
 
@@ -41,8 +46,11 @@ void Player::Update() {
         if (contact->kind == KindMurkler) {
             if (diamonds > 1) {
                 diamonds /= 2;
-                speed = -8;  // the knock-back: held keys move a tile backwards
+                speed = -kTileSize;  // the knock-back: held keys move a tile backwards
             } else {
+                // Replaced by a Murkler, but not as ReplaceFigure does it: the Murkler draws
+                // its own direction, becomes CurrentPlayer before it is appended, and walks at
+                // speed 2 whatever MurklerSpeed is.
                 auto murkler = std::make_shared<Murkler>();
                 murkler->x = x;
                 murkler->y = y;
@@ -59,22 +67,22 @@ void Player::Update() {
     }
 
     bool moved = false;
-    if (KeyDown(kKeyW) && TileAt(x, y - speed) != TileWall) {
+    if (KeyDown(kKeyW) && Tiles.AtPixel(x, y - speed) != TileWall) {
         y -= speed;
         dir = 1;
         moved = true;
     }
-    if (KeyDown(kKeyS) && TileAt(x, y + speed) != TileWall) {
+    if (KeyDown(kKeyS) && Tiles.AtPixel(x, y + speed) != TileWall) {
         y += speed;
         dir = 5;
         moved = true;
     }
-    if (KeyDown(kKeyA) && TileAt(x - speed, y) != TileWall) {
+    if (KeyDown(kKeyA) && Tiles.AtPixel(x - speed, y) != TileWall) {
         x -= speed;
         dir = dir == 1 ? 8 : dir == 5 ? 6 : 7;
         moved = true;
     }
-    if (KeyDown(kKeyD) && TileAt(x + speed, y) != TileWall) {
+    if (KeyDown(kKeyD) && Tiles.AtPixel(x + speed, y) != TileWall) {
         x += speed;
         dir = dir == 1 ? 2 : dir == 5 ? 4 : 3;
         moved = true;
@@ -84,8 +92,8 @@ void Player::Update() {
     if (KeyHit(kKeySpace) != 0 && diamonds > 0 && dir >= 1 && dir <= 8) {
         const int32_t bx = x + kBehind[dir].dx;
         const int32_t by = y + kBehind[dir].dy;
-        if (TileAt(bx, by) == TileFloor) {
-            Tiles.Set(bx / 8, by / 8, TileDiamond);
+        if (Tiles.AtPixel(bx, by) == TileFloor) {
+            Tiles.SetAtPixel(bx, by, TileDiamond);
             diamonds -= 1;
         }
     }

@@ -3,13 +3,13 @@
 
 #include <memory>
 
+#include "murkorb/camera.h"
 #include "murkorb/globals.h"
-#include "murkorb/person.h"
 #include "platform/graphics.h"
 
 void Sparkle::Spawn(int32_t x, int32_t y) {
-    // Only points left of the view's right edge and above its bottom edge get a sparkle.
-    if (x - CurrentPlayer->x >= ScreenWidth / 2 || y - CurrentPlayer->y >= ScreenHeight / 2) return;
+    // Points at or beyond the view's right or bottom edge get none.
+    if (!LeftOfAndAboveFarEdges(x, y)) return;
     auto sparkle = std::make_shared<Sparkle>();
     sparkle->x = x;
     sparkle->y = y;

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "murkorb/camera.h"
 #include "murkorb/globals.h"
-#include "murkorb/person.h"
 #include "platform/image.h"
 #include "platform/startup.h"
 #include "platform/text.h"
@@ -19,24 +19,16 @@ int32_t CellValue(char16_t character) {
     return (character >= u'0' && character <= u'9') ? character - u'0' : 0;
 }
 
-// Draws the tile frame that pick() gives for every grid cell of the 80 by 80 window
-// around the camera; pick returns a negative frame for cells that draw nothing.
+// Draws the tile frame that pick() gives for every grid cell around the camera; pick
+// returns a negative frame for cells that draw nothing.
 template <class FramePicker>
 void DrawTileWindow(FramePicker pick) {
-    const int32_t cameraX = CurrentPlayer->x;
-    const int32_t cameraY = CurrentPlayer->y;
-    const int32_t cx = cameraX / 8;
-    const int32_t cy = cameraY / 8;
-    for (int32_t x = cx - 40; x <= cx + 39; ++x) {
-        if (x < 0 || x > MapMaxX) continue;
-        for (int32_t y = cy - 40; y <= cy + 39; ++y) {
-            if (y < 0 || y > MapMaxY) continue;
-            const int frame = pick(Tiles.cells[x][y]);
-            if (frame < 0) continue;
-            DrawImage(TileImage, x * 8 - cameraX + ScreenWidth / 2, y * 8 - cameraY + ScreenHeight / 2,
-                      frame);
-        }
-    }
+    ForEachTileInView([&](int32_t x, int32_t y) {
+        const int frame = pick(Tiles.At(x, y));
+        if (frame < 0) return;
+        const WindowPoint corner = ToWindow(TileStart(x), TileStart(y));
+        DrawImage(TileImage, corner.x, corner.y, frame);
+    });
 }
 
 }  // namespace
@@ -55,7 +47,7 @@ void ReadMap() {
     for (int y = 0; y <= MapMaxY; ++y) {
         const std::u16string line = ReadLine(stream);
         for (int x = 0; x <= MapMaxX; ++x) {
-            Tiles.cells[x][y] = x < int(line.size()) ? CellValue(line[x]) : 0;
+            Tiles.Set(x, y, x < int(line.size()) ? CellValue(line[x]) : 0);
         }
     }
     CloseFile(stream);
@@ -66,16 +58,16 @@ void WriteMap() {
     if (!stream) FailStartup(std::string(kMapFile) + ": cannot be written (" + LastFileError() + ")");
     for (int y = 0; y <= MapMaxY; ++y) {
         std::u16string line;
-        for (int x = 0; x <= MapMaxX; ++x) line += ToText(Tiles.cells[x][y]);
+        for (int x = 0; x <= MapMaxX; ++x) line += ToText(Tiles.At(x, y));
         WriteLine(stream, line);
     }
     CloseFile(stream);
 }
 
 void DrawFloor() {
-    DrawTileWindow([](int32_t cell) { return cell == TileWall ? -1 : 0; });
+    DrawTileWindow(FloorFrame);
 }
 
 void DrawWallsAndDiamonds() {
-    DrawTileWindow([](int32_t cell) { return (cell == TileWall || cell == TileDiamond) ? cell : -1; });
+    DrawTileWindow(WallOrDiamondFrame);
 }

@@ -124,6 +124,35 @@ TEST_F(ContactPassTest, DrawsOnlyLeftOfAndAboveTheViewsFarEdges) {
     EXPECT_EQ(FrameAt(590, 300), -1);
 }
 
+// The view test and the sprite's window point take the offset from the camera in 64 bits:
+// a figure 2^32 - 1 pixels right of the camera lies beyond the view, not one pixel left of it.
+TEST_F(ContactPassTest, ViewTestAndSpritePlaceHoldAtTheFarthestPositions) {
+    constexpr int32_t kMin = INT32_MIN, kMax = INT32_MAX;
+    struct Case {
+        int32_t cameraX, cameraY, x, y;
+        int draws;
+        bool shownAt595;  // the sprite covers window point (595, 595)
+    };
+    const Case cases[] = {
+        {kMin, 0, kMax, 0, 0, false},
+        {0, kMin, 0, kMax, 0, false},
+        {kMax, kMax, kMin, kMin, 1, false},
+        {kMin, kMin, kMin + 299, kMin + 299, 1, true},
+        {kMax - 299, kMax - 299, kMax, kMax, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "camera " << c.cameraX << "," << c.cameraY << " figure " << c.x
+                                        << "," << c.y);
+        Entities->Clear();
+        Cls();
+        AddPlayer(c.cameraX, c.cameraY);
+        auto person = Add<Probe<Person>>(c.x, c.y);
+        UpdateEntities();
+        EXPECT_EQ(person->draws, c.draws);
+        EXPECT_EQ(FrameAt(595, 595), c.shownAt595 ? person->frame : -1);
+    }
+}
+
 TEST_F(ContactPassTest, CountsMurklersTheWalkVisited) {
     Entities->Clear();
     UpdateEntities();

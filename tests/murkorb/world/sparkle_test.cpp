@@ -34,6 +34,25 @@ TEST_F(SparkleTest, SpawnsOnlyLeftOfAndAboveTheViewsFarEdges) {
     }
 }
 
+TEST_F(SparkleTest, ViewTestHoldsAtTheFarthestPositions) {
+    constexpr int32_t kMin = INT32_MIN, kMax = INT32_MAX;
+    struct Case {
+        int32_t cameraX, cameraY, x, y;
+        bool created;
+    };
+    const Case cases[] = {{kMin, 0, kMax, 0, false},
+                          {0, kMin, 0, kMax, false},
+                          {kMax, kMax, kMin, kMin, true},
+                          {kMax - 299, kMax - 299, kMax, kMax, true}};
+    for (const Case& c : cases) {
+        CurrentPlayer->x = c.cameraX;
+        CurrentPlayer->y = c.cameraY;
+        const int before = Entities->Count();
+        Sparkle::Spawn(c.x, c.y);
+        EXPECT_EQ(Entities->Count() - before, c.created ? 1 : 0) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(SparkleTest, ShowsFrames25To31OnceAndLeavesInItsEighthUpdate) {
     Sparkle::Spawn(350, 350);  // drawn at window (242, 242)
     std::vector<int> shown;
