@@ -11,28 +11,21 @@
 #include "bench/quiet_backend.h"
 #include "murkorb/game_loop.h"
 #include "paddles/game.h"
-
-namespace {
-
-constexpr int kKeyEnter = 13;
-constexpr int kKeyFive = 53;
-constexpr int kKeyOne = 49;
-
-}  // namespace
+#include "platform/input.h"
 
 int RunForPeakMemory(const std::string& game) {
     QuietBackend& backend = InstallQuietBackend();
     void (*body)() = nullptr;
     if (game == "murkorb") {
         // The title menu takes level 5 and Enter; every pass of the game loop then ticks.
-        backend.hitKeyAtStart = kKeyFive;
-        backend.holdKeyAtStart = kKeyEnter;
+        backend.hitKeyAtStart = Key::Digit(5);
+        backend.holdKeyAtStart = Key::Enter;
         backend.clockStep = 31;
         backend.stopAfterPresents = kMemoryRunFrames;
         body = Main;
     } else if (game == "paddles") {
         // The computer plays the left paddle; the run ends at the winner screen or the limit.
-        backend.typeOnWait = kKeyOne;
+        backend.typeOnWait = '1';  // the main-row 1 key, typing a 1
         backend.stopAfterPresents = kMemoryRunFrames;
         body = GameMain;
     } else {

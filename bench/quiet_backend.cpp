@@ -2,9 +2,7 @@
 
 #include <memory>
 
-namespace {
-constexpr int kEscape = 27;
-}
+#include "platform/input.h"
 
 void QuietBackend::Rearm() {
     presents = 0;
@@ -32,8 +30,8 @@ void QuietBackend::PumpEvents() {
     }
     if (escapePending_) {
         escapePending_ = false;
-        PostKeyDown(kEscape, false);
-        PostKeyUp(kEscape);
+        PostKeyDown(Key::Escape, false);
+        PostKeyUp(Key::Escape);
     }
 }
 

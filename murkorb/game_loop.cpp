@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kKeyEscape = 27;
 constexpr uint32_t kTickMillis = 30;  // a tick needs more than this since the last one
 
 Ref<TImage> LoadSheet(const char* name, int cellSize, int cellCount) {
@@ -39,10 +38,10 @@ void Main() {
 }
 
 void GameLoop() {
-    while (KeyHit(kKeyEscape) == 0) {
+    while (KeyHit(Key::Escape) == 0) {
         Cls();
         NowTime = MilliClock();
-        if (KeyHit(kKeyEscape) != 0) return;
+        if (KeyHit(Key::Escape) != 0) return;
         // Clock readings wrap around; only their unsigned difference counts.
         if (uint32_t(NowTime) - uint32_t(LastTickTime) > kTickMillis) Tick();
     }

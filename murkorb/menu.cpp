@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
-constexpr int kKeySpace = 32;
-constexpr int kKeyDigitOne = 49;
-
 struct Level {
     const char16_t* name;
     int32_t persons;
@@ -49,7 +44,7 @@ void DrawTitle() {
 // Several digits pressed since the last pass all act, in ascending order.
 void PollDifficultyKeys() {
     for (int level = 1; level <= kLevelCount; ++level) {
-        if (KeyHit(kKeyDigitOne + level - 1) != 0) {
+        if (KeyHit(Key::Digit(level)) != 0) {
             SetDifficulty(level);
             GameRunning = 0;
         }
@@ -100,7 +95,7 @@ void MenuPass() {
         DrawText(u"Spiel Pausiert!, Leertaste zum fortfahren.", 100, 150);
         DrawText(u"oder Eingabetaste fuer ein neues Spiel!", 100, 165);
         // Held, not hit: the press count stays for the player's drop.
-        if (KeyDown(kKeySpace) != 0) GameLoop();
+        if (KeyDown(Key::Space) != 0) GameLoop();
     } else {
         DrawText(u"Eingabetaste fuer ein Neues Spiel!", 100, 150);
     }
@@ -110,7 +105,7 @@ void MenuPass() {
     DrawSettings();
     DrawMissionAndTips();
 
-    if (KeyDown(kKeyEnter) != 0) {
+    if (KeyDown(Key::Enter) != 0) {
         SeedRnd(MilliClock());
         GameRunning = 1;
         NewGame();
@@ -136,5 +131,5 @@ void SetDifficulty(int32_t level) {
 }
 
 void MenuLoop() {
-    while (KeyHit(kKeyEscape) == 0) MenuPass();
+    while (KeyHit(Key::Escape) == 0) MenuPass();
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kKeyW = 87, kKeyS = 83, kKeyA = 65, kKeyD = 68, kKeySpace = 32;
-
 // The offset, in pixels, of the tile behind the figure for each direction.
 struct Offset {
     int32_t dx, dy;
@@ -67,29 +65,29 @@ void Player::Update() {
     }
 
     bool moved = false;
-    if (KeyDown(kKeyW) && Tiles.AtPixel(x, y - speed) != TileWall) {
+    if (KeyDown(Key::W) && Tiles.AtPixel(x, y - speed) != TileWall) {
         y -= speed;
         dir = 1;
         moved = true;
     }
-    if (KeyDown(kKeyS) && Tiles.AtPixel(x, y + speed) != TileWall) {
+    if (KeyDown(Key::S) && Tiles.AtPixel(x, y + speed) != TileWall) {
         y += speed;
         dir = 5;
         moved = true;
     }
-    if (KeyDown(kKeyA) && Tiles.AtPixel(x - speed, y) != TileWall) {
+    if (KeyDown(Key::A) && Tiles.AtPixel(x - speed, y) != TileWall) {
         x -= speed;
         dir = dir == 1 ? 8 : dir == 5 ? 6 : 7;
         moved = true;
     }
-    if (KeyDown(kKeyD) && Tiles.AtPixel(x + speed, y) != TileWall) {
+    if (KeyDown(Key::D) && Tiles.AtPixel(x + speed, y) != TileWall) {
         x += speed;
         dir = dir == 1 ? 2 : dir == 5 ? 4 : 3;
         moved = true;
     }
 
     // The press count is used up on every update, whether a diamond can be dropped or not.
-    if (KeyHit(kKeySpace) != 0 && diamonds > 0 && dir >= 1 && dir <= 8) {
+    if (KeyHit(Key::Space) != 0 && diamonds > 0 && dir >= 1 && dir <= 8) {
         const int32_t bx = x + kBehind[dir].dx;
         const int32_t by = y + kBehind[dir].dy;
         if (Tiles.AtPixel(bx, by) == TileFloor) {

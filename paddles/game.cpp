@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kKeyEscape = 27;
 constexpr int kCharOne = 49;
 
 // Shows the question and reads the answer: true when the computer is to play the left paddle.
@@ -38,7 +37,7 @@ void GameMain() {
     Player2 = CreatePlayer(2, 0);
     SpawnBall();
 
-    while (!KeyHit(kKeyEscape)) {
+    while (!KeyHit(Key::Escape)) {
         GamePass();
         WaitTimer(FrameTimer);  // one pass per wait; missed ticks are not made up
         Flip(1);

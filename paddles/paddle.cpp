@@ -14,7 +14,6 @@ constexpr int kRightDrawnFaceX = kRightFaceLineX;
 constexpr int kRightBodyX = 610;
 constexpr int kBodyWidth = 20;
 constexpr int kWinningPoints = 10;
-constexpr int kKeyW = 87, kKeyS = 83, kKeyUp = 38, kKeyDown = 40;
 
 }  // namespace
 
@@ -60,11 +59,11 @@ void TPlayer::Move() {
         return;
     }
     if (nr == 1) {
-        Y -= KeyDown(kKeyW) * Speed;
-        Y += KeyDown(kKeyS) * Speed;
+        Y -= KeyDown(Key::W) * Speed;
+        Y += KeyDown(Key::S) * Speed;
     }
     if (nr == 2) {
-        Y -= KeyDown(kKeyUp) * Speed;
-        Y += KeyDown(kKeyDown) * Speed;
+        Y -= KeyDown(Key::Up) * Speed;
+        Y += KeyDown(Key::Down) * Speed;
     }
 }

@@ -9,16 +9,16 @@
 #include <random>
 #include <string>
 
+#include "../soak/soak_support.h"
 #include "murkorb/game_loop.h"
 #include "murkorb/globals.h"
 #include "murkorb/person.h"
 #include "platform/backends/headless/headless.h"
-#include "../soak/soak_support.h"
+#include "platform/input.h"
 
 namespace {
 
 constexpr int kTicks = 1'500;
-constexpr int kEnter = 13, kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87, kDigitFive = 53;
 // A figure's pixel position stays inside the grid's edge tiles: -7 to 201 * 8 - 1.
 constexpr int32_t kLowest = -7, kHighest = (MapMaxX + 1) * 8 - 1;
 
@@ -55,10 +55,10 @@ TEST(OddMaps, PlayWithoutLeavingTheGrid) {
 
         headless::Scenario scenario;
         scenario.clockStep = 31;  // every pass of the game loop takes a tick
-        scenario.Press(0, kDigitFive).Press(100, kEnter);
-        scenario.Hold(200, 15'000, kKeyW).Hold(200, 15'000, kKeyA);      // to the top-left corner
-        scenario.Hold(15'000, 30'000, kKeyS).Hold(15'000, 30'000, kKeyD);
-        scenario.Hold(30'000, 50'000, kKeyW).Hold(30'000, 50'000, kKeyA);
+        scenario.Press(0, Key::Digit(5)).Press(100, Key::Enter);
+        scenario.Hold(200, 15'000, Key::W).Hold(200, 15'000, Key::A);      // to the top-left corner
+        scenario.Hold(15'000, 30'000, Key::S).Hold(15'000, 30'000, Key::D);
+        scenario.Hold(30'000, 50'000, Key::W).Hold(30'000, 50'000, Key::A);
         int ticks = 0, outside = 0, onEdge = 0;
         int32_t lastTick = LastTickTime;
         scenario.onPresent = [&](int) {

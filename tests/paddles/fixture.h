@@ -15,13 +15,6 @@
 
 namespace paddles_test {
 
-constexpr int kEscape = 27;
-constexpr int kSpace = 32;
-constexpr int kUp = 38;
-constexpr int kDown = 40;
-constexpr int kKeyA = 65;
-constexpr int kKeyS = 83;
-constexpr int kKeyW = 87;
 
 // A ball appended to BallList (and counted) at the position.
 Ref<TBall> AddBall(float x, float y, int32_t angle = 0, int32_t speed = 4);

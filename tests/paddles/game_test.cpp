@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "platform/input.h"
 
 namespace paddles_test {
 namespace {
@@ -32,8 +33,8 @@ TEST_F(PaddlesRun, OnlyTheTypedOneChoosesTheComputer) {
              s.events.push_back({headless::KeyEvent::Down, 100, 49});
              s.events.push_back({headless::KeyEvent::Type, 100, '!'});
          }, 0},
-        {"a key that types nothing", [](headless::Scenario& s) { s.Press(100, kUp); }, 0},
-        {"Escape", [](headless::Scenario& s) { s.Press(100, kEscape); }, 0},
+        {"a key that types nothing", [](headless::Scenario& s) { s.Press(100, Key::Up); }, 0},
+        {"Escape", [](headless::Scenario& s) { s.Press(100, Key::Escape); }, 0},
     };
     for (const AnswerCase& c : cases) {
         headless::Scenario scenario;
@@ -71,7 +72,7 @@ TEST_F(PaddlesRun, ThePromptShowsTwoWhiteLines) {
 TEST_F(PaddlesRun, TheComputerFollowsTheBall) {
     headless::Scenario scenario;
     scenario.TypeChar(100, '1');
-    scenario.Hold(150, 2000, kKeyS);  // W and S do nothing for the computer
+    scenario.Hold(150, 2000, Key::S);  // W and S do nothing for the computer
     scenario.stopAfterFrames = 40;
     headless::Run(scenario, GameMain);
     // The first ball flies level at 240: the paddle's centre climbs from 320 to 240.
@@ -82,7 +83,7 @@ TEST_F(PaddlesRun, TheComputerFollowsTheBall) {
 TEST_F(PaddlesRun, EscapeInPlayEndsWithoutTheWinnerScreen) {
     headless::Scenario scenario;
     scenario.TypeChar(100, 'a');
-    scenario.Press(1000, kEscape);
+    scenario.Press(1000, Key::Escape);
     scenario.keepFrames = true;
     const headless::Result result = headless::Run(scenario, GameMain);
     EXPECT_EQ(result.exitCode, 0);
@@ -129,8 +130,8 @@ TEST_F(PaddlesRun, ReachingTenShowsTheWinnerAndEnds) {
         SCOPED_TRACE(c.name);
         headless::Scenario scenario;
         scenario.keepFrames = true;
-        scenario.Press(500, kSpace);   // during the pause: ignored
-        scenario.Press(3000, kSpace);  // ends the program
+        scenario.Press(500, Key::Space);   // during the pause: ignored
+        scenario.Press(3000, Key::Space);  // ends the program
         const headless::Result result = headless::Run(scenario, [&] {
             StartWorld();
             Player1->Points = c.points1;
@@ -157,8 +158,8 @@ TEST_F(PaddlesRun, APlayedGameEndsAtTheWinnerScreen) {
     // The computer plays the left paddle; the right paddle is steered out of the way.
     headless::Scenario scenario;
     scenario.TypeChar(100, '1');
-    scenario.Hold(200, 2000, kUp);
-    for (uint32_t t = 10000; t < 600000; t += 10000) scenario.Press(t, kSpace);
+    scenario.Hold(200, 2000, Key::Up);
+    for (uint32_t t = 10000; t < 600000; t += 10000) scenario.Press(t, Key::Space);
     const headless::Result result = headless::Run(scenario, GameMain);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(Player1->Points, 10);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "platform/input.h"
 
 namespace paddles_test {
 namespace {
@@ -15,17 +16,17 @@ struct KeyCase {
 
 TEST(PaddleKeys, HeldKeysMoveByTheSpeed) {
     const KeyCase cases[] = {
-        {1, {kKeyW}, 5, 255},
-        {1, {kKeyS}, 5, 265},
-        {1, {kKeyW, kKeyS}, 5, 260},  // both held cancel
-        {1, {kUp, kDown}, 5, 260},    // the cursor keys belong to the right paddle
+        {1, {Key::W}, 5, 255},
+        {1, {Key::S}, 5, 265},
+        {1, {Key::W, Key::S}, 5, 260},  // both held cancel
+        {1, {Key::Up, Key::Down}, 5, 260},    // the cursor keys belong to the right paddle
         {1, {}, 5, 260},
-        {1, {kKeyW}, -5, 265},        // reversed keys
-        {1, {kKeyW}, 0, 260},
-        {2, {kUp}, 5, 255},
-        {2, {kDown}, 7, 267},
-        {2, {kKeyW, kKeyS}, 5, 260},
-        {2, {kDown}, -6, 254},
+        {1, {Key::W}, -5, 265},        // reversed keys
+        {1, {Key::W}, 0, 260},
+        {2, {Key::Up}, 5, 255},
+        {2, {Key::Down}, 7, 267},
+        {2, {Key::W, Key::S}, 5, 260},
+        {2, {Key::Down}, -6, 254},
     };
     for (const KeyCase& c : cases) {
         headless::Scenario scenario;
@@ -42,7 +43,7 @@ TEST(PaddleKeys, HeldKeysMoveByTheSpeed) {
 
 TEST(PaddleKeys, TheComputersPaddleIgnoresTheKeys) {
     headless::Scenario scenario;
-    scenario.Hold(1, 100000, kKeyS);
+    scenario.Hold(1, 100000, Key::S);
     SetUpWorld(scenario);
     headless::AdvanceTo(10);
     Player1->isKi = 1;

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kUp = 38;
-constexpr int kSpace = 32;
-
 // Play worth showing: two seconds into a normal phase, with power-ups on the field and a
 // score on the board.
 bool WorthShowing() {
@@ -45,8 +42,8 @@ int main(int argc, char** argv) {
     // The computer plays left; the right paddle goes up a little and stays there.
     headless::Scenario scenario;
     scenario.TypeChar(100, '1');
-    scenario.Hold(300, 600, kUp);
-    for (uint32_t t = 5000; t < 3'600'000; t += 5000) scenario.Press(t, kSpace);
+    scenario.Hold(300, 600, Key::Up);
+    for (uint32_t t = 5000; t < 3'600'000; t += 5000) scenario.Press(t, Key::Space);
     bool shot = false;
     scenario.onPresent = [&](int) {
         if (shot || !WorthShowing()) return;

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kKeyW = 87, kKeyA = 65, kKeyS = 83, kKeyD = 68, kKeySpace = 32;
-
 uint32_t Mix(uint32_t value) {
     value ^= value >> 16;
     value *= 0x7FEB352Du;
@@ -139,8 +137,8 @@ TEST_F(CanvasHashTest, PlayedGameFromAfternoonIntoTheNightPresentsTheSameFrames)
     headless::Scenario scenario;
     scenario.stopAfterFrames = 500;
     // Walks right and down past walls and diamonds, drops diamonds, then back up and left.
-    scenario.Hold(300, 2500, kKeyD).Hold(1500, 4000, kKeyS).Press(4200, kKeySpace).Press(4400, kKeySpace);
-    scenario.Hold(5000, 7000, kKeyW).Hold(6000, 9000, kKeyA).Hold(9500, 12000, kKeyD).Hold(10000, 11000, kKeyS);
+    scenario.Hold(300, 2500, Key::D).Hold(1500, 4000, Key::S).Press(4200, Key::Space).Press(4400, Key::Space);
+    scenario.Hold(5000, 7000, Key::W).Hold(6000, 9000, Key::A).Hold(9500, 12000, Key::D).Hold(10000, 11000, Key::S);
     const headless::Result result = headless::Run(scenario, [] {
         OpenWorld();
         SetDifficulty(5);
@@ -163,7 +161,7 @@ TEST_F(CanvasHashTest, PlayedGameFromAfternoonIntoTheNightPresentsTheSameFrames)
 TEST_F(CanvasHashTest, TitleMenuPresentsTheSameFrames) {
     headless::Scenario scenario;
     scenario.stopAfterFrames = 20;
-    scenario.Press(10, '3');
+    scenario.Press(10, Key::Digit(3));
     const headless::Result result = headless::Run(scenario, [] {
         OpenWorld();
         NewGame();

@@ -16,6 +16,7 @@
 #include "murkorb/person.h"
 #include "murkorb/sparkle.h"
 #include "platform/backends/headless/headless.h"
+#include "platform/input.h"
 #include "soak_support.h"
 
 namespace {
@@ -25,15 +26,14 @@ constexpr int kTicks = 25'000;  // per run: 200,000 in all
 constexpr uint32_t kRoundMillis = 120'000;  // about 3,850 ticks of 31 ms
 constexpr uint32_t kMenuFrameMillis = 16;   // the menu reads no clock: its frames take this long
 constexpr uint64_t kMillisLimit = uint64_t(kTicks) * 40;
-constexpr int kEnter = 13, kEscape = 27, kSpace = 32, kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87;
 constexpr int kDigitTwo = 50, kDigitFive = 53;
 
 // Walks in every direction, diagonals included, dropping diamonds, from `from` to `to`.
 void ScriptWalk(headless::Scenario& scenario, uint32_t from, uint32_t to) {
     for (uint32_t walk = from; walk + 6'000 <= to; walk += 6'000) {
-        scenario.Hold(walk, walk + 1'800, kKeyD).Hold(walk + 1'500, walk + 3'000, kKeyS);
-        scenario.Hold(walk + 3'000, walk + 4'800, kKeyA).Hold(walk + 4'500, walk + 6'000, kKeyW);
-        for (uint32_t drop = walk + 350; drop < walk + 6'000; drop += 700) scenario.Press(drop, kSpace);
+        scenario.Hold(walk, walk + 1'800, Key::D).Hold(walk + 1'500, walk + 3'000, Key::S);
+        scenario.Hold(walk + 3'000, walk + 4'800, Key::A).Hold(walk + 4'500, walk + 6'000, Key::W);
+        for (uint32_t drop = walk + 350; drop < walk + 6'000; drop += 700) scenario.Press(drop, Key::Space);
     }
 }
 
@@ -41,15 +41,15 @@ void ScriptWalk(headless::Scenario& scenario, uint32_t from, uint32_t to) {
 // new game at level 2 and another at level 5, then back to the menu; walking in between.
 // The keys of the menu come at least a second away from the walking keys.
 void ScriptRound(headless::Scenario& scenario, uint32_t at) {
-    scenario.Press(at, kDigitFive).Press(at + 100, kEnter);
+    scenario.Press(at, kDigitFive).Press(at + 100, Key::Enter);
     ScriptWalk(scenario, at + 1'000, at + 39'000);
-    scenario.Press(at + 40'000, kEscape).Hold(at + 40'300, at + 40'400, kSpace);  // pause, resume
+    scenario.Press(at + 40'000, Key::Escape).Hold(at + 40'300, at + 40'400, Key::Space);  // pause, resume
     ScriptWalk(scenario, at + 41'000, at + 79'000);
-    scenario.Press(at + 80'000, kEscape).Press(at + 80'200, kDigitTwo).Press(at + 80'400, kEnter);
+    scenario.Press(at + 80'000, Key::Escape).Press(at + 80'200, kDigitTwo).Press(at + 80'400, Key::Enter);
     ScriptWalk(scenario, at + 81'000, at + 91'000);
-    scenario.Press(at + 92'000, kEscape).Press(at + 92'200, kDigitFive).Press(at + 92'400, kEnter);
+    scenario.Press(at + 92'000, Key::Escape).Press(at + 92'200, kDigitFive).Press(at + 92'400, Key::Enter);
     ScriptWalk(scenario, at + 93'000, at + kRoundMillis - 1'000);
-    scenario.Press(at + kRoundMillis - 500, kEscape);
+    scenario.Press(at + kRoundMillis - 500, Key::Escape);
 }
 
 Ref<Orb> TheOrb() { return As<Orb>(Entities->First()); }

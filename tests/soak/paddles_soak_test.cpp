@@ -15,6 +15,7 @@
 #include "paddles/paddle.h"
 #include "paddles/powerup.h"
 #include "platform/backends/headless/headless.h"
+#include "platform/input.h"
 #include "soak_support.h"
 
 namespace {
@@ -23,7 +24,6 @@ constexpr int kRuns = 4;
 constexpr int kFrames = 25'000;  // per run
 constexpr int kPassesPerPhase = 600;
 constexpr uint32_t kScriptMillis = 2'000'000;  // longer than any game of the run
-constexpr int kUp = 38, kDown = 40;
 
 // The right paddle's keys: up and down in holds of varying length, with pauses between.
 headless::Scenario Script(uint32_t startMillis) {
@@ -33,7 +33,7 @@ headless::Scenario Script(uint32_t startMillis) {
     uint32_t at = 500;
     for (int step = 0; at < kScriptMillis; ++step) {
         const uint32_t hold = 120 + uint32_t(step * 37 % 400);
-        scenario.Hold(at, at + hold, step % 2 == 0 ? kUp : kDown);
+        scenario.Hold(at, at + hold, step % 2 == 0 ? Key::Up : Key::Down);
         at += hold + 60 + uint32_t(step * 53 % 300);
     }
     return scenario;

@@ -15,6 +15,7 @@
 #include "murkorb/globals.h"
 #include "murkorb/menu.h"
 #include "murkorb/person.h"
+#include "platform/input.h"
 #include "screens_fixture.h"
 
 namespace {
@@ -76,10 +77,6 @@ int CountFigures() {
     return figures;
 }
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kSpace = 32;
-constexpr int kKeyW = 87;
 
 // What one presented frame showed, and the state behind it.
 struct Seen {
@@ -177,7 +174,7 @@ private:
 
 TEST_F(MenuFlowTest, EscapeBeforeTheFirstPassEndsAtOnce) {
     headless::Scenario scenario;
-    scenario.Press(0, kEscape);
+    scenario.Press(0, Key::Escape);
     const headless::Result result = RunProgram(scenario);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.frameHashes.empty());
@@ -185,7 +182,7 @@ TEST_F(MenuFlowTest, EscapeBeforeTheFirstPassEndsAtOnce) {
 
 TEST_F(MenuFlowTest, EnterPlaysEscapePausesEscapeAgainEnds) {
     headless::Scenario scenario;
-    scenario.Press(50, kEnter).Press(500, kEscape).Press(800, kEscape);
+    scenario.Press(50, Key::Enter).Press(500, Key::Escape).Press(800, Key::Escape);
     const headless::Result result = RunProgram(scenario);
     EXPECT_EQ(result.exitCode, 0);
     ASSERT_FALSE(seen.empty());
@@ -199,7 +196,7 @@ TEST_F(MenuFlowTest, EnterPlaysEscapePausesEscapeAgainEnds) {
 
 TEST_F(MenuFlowTest, SpaceWithoutAGameDoesNothing) {
     headless::Scenario scenario;
-    scenario.Hold(50, 300, kSpace).Press(400, kEscape);
+    scenario.Hold(50, 300, Key::Space).Press(400, Key::Escape);
     const headless::Result result = RunProgram(scenario);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(TickFrames(), 0);
@@ -210,7 +207,7 @@ TEST_F(MenuFlowTest, SpaceWithoutAGameDoesNothing) {
 // and of two digits the higher decides.
 TEST_F(MenuFlowTest, DigitDuringPlayAbandonsTheGameOnReturn) {
     headless::Scenario scenario;
-    scenario.Press(50, kEnter).Press(300, '4').Press(300, '2').Press(500, kEscape);
+    scenario.Press(50, Key::Enter).Press(300, Key::Digit(4)).Press(300, Key::Digit(2)).Press(500, Key::Escape);
     RunProgram(scenario, 700);
     ASSERT_FALSE(seen.empty());
     bool played = false;
@@ -232,7 +229,7 @@ TEST_F(MenuFlowTest, DigitDuringPlayAbandonsTheGameOnReturn) {
 // A level chosen in the menu is the level of the next game, its growth threshold included.
 TEST_F(MenuFlowTest, DigitThenEnterPlaysTheChosenLevel) {
     headless::Scenario scenario;
-    scenario.Press(50, '5').Press(150, kEnter);
+    scenario.Press(50, Key::Digit(5)).Press(150, Key::Enter);
     RunProgram(scenario, 400);
     EXPECT_EQ(GameRunning, 1);
     EXPECT_EQ(LevelName, u"2x MurkSpeed");
@@ -245,8 +242,8 @@ TEST_F(MenuFlowTest, DigitThenEnterPlaysTheChosenLevel) {
 TEST_F(MenuFlowTest, SpaceResumeDropsADiamondOnTheFirstTick) {
     SetDifficulty(1);  // no Murklers
     headless::Scenario scenario;
-    scenario.Press(50, kEnter).Hold(100, 200, kKeyW).Press(400, kEscape).Press(600, kSpace);
-    scenario.Press(900, kEscape).Press(1100, kEscape);
+    scenario.Press(50, Key::Enter).Hold(100, 200, Key::W).Press(400, Key::Escape).Press(600, Key::Space);
+    scenario.Press(900, Key::Escape).Press(1100, Key::Escape);
     const headless::Result result = RunProgram(scenario);
     EXPECT_EQ(result.exitCode, 0);
 
@@ -272,8 +269,8 @@ TEST_F(MenuFlowTest, SpaceResumeDropsADiamondOnTheFirstTick) {
 TEST_F(MenuFlowTest, EnterHeldOnReturnStartsAnotherGame) {
     SetDifficulty(1);
     headless::Scenario scenario;
-    scenario.Hold(50, 700, kEnter).Press(500, kEscape);
-    scenario.Press(900, kEscape).Press(1100, kEscape);
+    scenario.Hold(50, 700, Key::Enter).Press(500, Key::Escape);
+    scenario.Press(900, Key::Escape).Press(1100, Key::Escape);
     const headless::Result result = RunProgram(scenario);
     EXPECT_EQ(result.exitCode, 0);
     std::set<const Person*> players;

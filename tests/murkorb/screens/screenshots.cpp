@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kKeyS = 83;
-constexpr int kKeyD = 68;
 constexpr float kPlayAngle = 60.0f;  // a bright morning
 
 bool Save(const std::filesystem::path& path) {
@@ -39,7 +36,7 @@ int main(int argc, char** argv) {
     headless::Scenario scenario;
     scenario.stopAfterMillis = 60000;
     // Enter starts a game; the figure then walks down and right, away from the map's corner.
-    scenario.Hold(400, 450, kEnter).Hold(600, 5000, kKeyS).Hold(600, 5000, kKeyD);
+    scenario.Hold(400, 450, Key::Enter).Hold(600, 5000, Key::S).Hold(600, 5000, Key::D);
     scenario.onPresent = [&](int) {
         // Each menu frame takes a few milliseconds, as drawing does in a real window.
         headless::AdvanceTo(headless::NowMillis() + 4);

@@ -5,12 +5,11 @@
 #include "murkorb/game_loop.h"
 #include "murkorb/new_game.h"
 #include "murkorb/tiles.h"
+#include "platform/input.h"
 #include "world_fixture.h"
 
 namespace world_test {
 namespace {
-
-constexpr int kEscape = 27;
 
 // Start-up as the program body does it, with the in-memory sheets and no menu.
 void OpenWorld() {
@@ -88,7 +87,7 @@ TEST_F(GameLoopTest, EscapeReturnsAndAResumeTakesOneTickThenPacesWithoutCatching
     std::vector<uint32_t> tickReadings;
     headless::Scenario scenario;
     scenario.startMillis = 1000;
-    scenario.Press(100, kEscape).Press(5200, kEscape);
+    scenario.Press(100, Key::Escape).Press(5200, Key::Escape);
     scenario.onPresent = [&](int) { tickReadings.push_back(uint32_t(NowTime)); };
     std::vector<size_t> ticksAtReturn;
     const headless::Result result = headless::Run(scenario, [&] {
@@ -121,7 +120,7 @@ TEST_F(GameLoopTest, EscapeIsTestedBeforeAndAfterTheClockReading) {
     };
     for (const Case& c : {Case{0, 0}, Case{31, 0}, Case{32, 0}, Case{33, 1}}) {
         headless::Scenario scenario;
-        scenario.Press(c.pressAt, kEscape);
+        scenario.Press(c.pressAt, Key::Escape);
         const headless::Result result = headless::Run(scenario, [] {
             OpenWorld();
             NewGame();
@@ -141,8 +140,8 @@ TEST_F(GameLoopTest, HundredsOfTicksKeepEveryWalkingFigureOnTheMapOffTheWalls) {
     Fascination = 300;
     headless::Scenario scenario;
     scenario.stopAfterFrames = 400;
-    scenario.Hold(100, 2000, 68).Hold(1500, 4000, 83).Hold(4000, 6000, 65).Hold(6000, 9000, 87);
-    for (uint32_t t = 200; t < 12000; t += 450) scenario.Press(t, 32);
+    scenario.Hold(100, 2000, Key::D).Hold(1500, 4000, Key::S).Hold(4000, 6000, Key::A).Hold(6000, 9000, Key::W);
+    for (uint32_t t = 200; t < 12000; t += 450) scenario.Press(t, Key::Space);
     int checkedFrames = 0;
     int badFigures = 0;
     scenario.onPresent = [&](int) {
@@ -172,7 +171,7 @@ TEST_F(GameLoopTest, SameSeedAndKeysGiveTheSameFrames) {
         ResetGame();  // the clock of the last tick and the day count as at start-up
         headless::Scenario scenario;
         scenario.stopAfterFrames = 60;
-        scenario.Hold(50, 900, 68).Press(1000, 32);
+        scenario.Hold(50, 900, Key::D).Press(1000, Key::Space);
         return headless::Run(scenario, [] {
             OpenWorld();
             SeedRnd(99);
@@ -299,7 +298,7 @@ TEST_F(StartUpTest, MissingOrShortFilesStopWithAMessageNamingTheFile) {
         WriteSheets(c.sprites, c.tiles, c.tileCells);
         if (c.map) WriteTestMap(false);
         headless::Scenario scenario;
-        scenario.Press(0, kEscape);  // leaves the menu at once
+        scenario.Press(0, Key::Escape);  // leaves the menu at once
         testing::internal::CaptureStderr();
         const headless::Result result = headless::Run(scenario, Main);
         const std::string message = testing::internal::GetCapturedStderr();

@@ -1,17 +1,16 @@
 // The player's figure: key moves, pick-up, a Murkler's touch with its knock-back or the
 // loss of the figure, the drop and the walk cycle.
+#include "platform/input.h"
 #include "world_fixture.h"
 
 namespace world_test {
 namespace {
 
-constexpr int kW = 87, kS = 83, kA = 65, kD = 68, kSpace = 32;
-
 // Keys held down from the start, and Space pressed the given number of times.
 headless::Scenario Keys(std::vector<int> held, int spacePresses = 0) {
     headless::Scenario scenario;
     for (int key : held) scenario.events.push_back({headless::KeyEvent::Down, 0, key});
-    for (int i = 0; i < spacePresses; ++i) scenario.Press(0, kSpace, 0);
+    for (int i = 0; i < spacePresses; ++i) scenario.Press(0, Key::Space, 0);
     return scenario;
 }
 
@@ -33,22 +32,22 @@ TEST_F(PlayerTest, KeysMoveAndTurnTheFigure) {
     };
     const Case cases[] = {
         {"no key", {}, {}, 0, 0, 0, 0, 0},
-        {"W", {kW}, {}, 0, 0, -2, 1, 1},
-        {"S", {kS}, {}, 3, 0, 2, 5, 1},
-        {"W and S", {kW, kS}, {}, 0, 0, 0, 5, 1},
-        {"A and D", {kA, kD}, {}, 0, 0, 0, 3, 1},
-        {"all four", {kW, kS, kA, kD}, {}, 0, 0, 0, 3, 1},
-        {"W and A", {kW, kA}, {}, 0, -2, -2, 8, 1},
-        {"S and D", {kS, kD}, {}, 0, 2, 2, 4, 1},
-        {"W and D", {kW, kD}, {}, 0, 2, -2, 2, 1},
-        {"S and A", {kS, kA}, {}, 0, -2, 2, 6, 1},
-        {"A after a tick of W", {kA}, {}, 1, -2, 0, 8, 1},
-        {"A after a tick of S", {kA}, {}, 5, -2, 0, 6, 1},
-        {"A after a tick of A", {kA}, {}, 8, -2, 0, 7, 1},
-        {"D after a tick of D", {kD}, {}, 2, 2, 0, 3, 1},
-        {"W into a wall", {kW}, {{12, 11}}, 3, 0, 0, 3, 0},
-        {"W blocked, A free", {kW, kA}, {{12, 11}}, 3, -2, 0, 7, 1},
-        {"A into a wall", {kA}, {{11, 12}}, 1, 0, 0, 1, 0},
+        {"W", {Key::W}, {}, 0, 0, -2, 1, 1},
+        {"S", {Key::S}, {}, 3, 0, 2, 5, 1},
+        {"W and S", {Key::W, Key::S}, {}, 0, 0, 0, 5, 1},
+        {"A and D", {Key::A, Key::D}, {}, 0, 0, 0, 3, 1},
+        {"all four", {Key::W, Key::S, Key::A, Key::D}, {}, 0, 0, 0, 3, 1},
+        {"W and A", {Key::W, Key::A}, {}, 0, -2, -2, 8, 1},
+        {"S and D", {Key::S, Key::D}, {}, 0, 2, 2, 4, 1},
+        {"W and D", {Key::W, Key::D}, {}, 0, 2, -2, 2, 1},
+        {"S and A", {Key::S, Key::A}, {}, 0, -2, 2, 6, 1},
+        {"A after a tick of W", {Key::A}, {}, 1, -2, 0, 8, 1},
+        {"A after a tick of S", {Key::A}, {}, 5, -2, 0, 6, 1},
+        {"A after a tick of A", {Key::A}, {}, 8, -2, 0, 7, 1},
+        {"D after a tick of D", {Key::D}, {}, 2, 2, 0, 3, 1},
+        {"W into a wall", {Key::W}, {{12, 11}}, 3, 0, 0, 3, 0},
+        {"W blocked, A free", {Key::W, Key::A}, {{12, 11}}, 3, -2, 0, 7, 1},
+        {"A into a wall", {Key::A}, {{11, 12}}, 1, 0, 0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +66,7 @@ TEST_F(PlayerTest, KeysMoveAndTurnTheFigure) {
 
 TEST_F(PlayerTest, OnlyWallsBlock) {
     for (int value : {0, 2, 3, 9}) {
-        auto player = StartWith(Keys({kW}), 96, 96);
+        auto player = StartWith(Keys({Key::W}), 96, 96);
         Tiles.cells[12][11] = value;
         player->Update();
         EXPECT_EQ(player->y, 94) << value;
@@ -75,7 +74,7 @@ TEST_F(PlayerTest, OnlyWallsBlock) {
 }
 
 TEST_F(PlayerTest, WalkCycleRunsThroughEightFramesOnlyWhileMoving) {
-    auto player = StartWith(Keys({kD}), 100, 100);
+    auto player = StartWith(Keys({Key::D}), 100, 100);
     player->frame = 6;
     player->Update();
     EXPECT_EQ(player->frame, 7);
@@ -113,9 +112,9 @@ TEST_F(PlayerTest, MurklersTouchHalvesTheDiamondsAndKnocksBackAgainstHeldKeys) {
         {"3 leave 1", 3, false, {}, false, 1, 0, 0, 0},
         {"21 leave 10", 21, false, {}, false, 10, 0, 0, 0},
         {"one diamond plus the one underfoot", 1, true, {}, false, 1, 0, 0, 0},
-        {"W held: 8 down, facing up", 20, false, {kW}, false, 10, 0, 8, 1},
-        {"W and A held: down-right, facing up-left", 20, false, {kW, kA}, false, 10, 8, 8, 8},
-        {"W held against a wall below", 20, false, {kW}, true, 10, 0, 0, 0},
+        {"W held: 8 down, facing up", 20, false, {Key::W}, false, 10, 0, 8, 1},
+        {"W and A held: down-right, facing up-left", 20, false, {Key::W, Key::A}, false, 10, 8, 8, 8},
+        {"W held against a wall below", 20, false, {Key::W}, true, 10, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +139,7 @@ TEST_F(PlayerTest, MurklersTouchHalvesTheDiamondsAndKnocksBackAgainstHeldKeys) {
 
 TEST_F(PlayerTest, TouchOfAnyOtherFigureSlowsTheMovesToOnePixel) {
     for (int32_t kind : {KindPerson, KindOrb}) {
-        auto player = StartWith(Keys({kW}), 100, 100);
+        auto player = StartWith(Keys({Key::W}), 100, 100);
         auto other = Add<Person>(100, 100);
         other->kind = kind;
         player->contact = other;
@@ -154,7 +153,7 @@ TEST_F(PlayerTest, TouchOfAnyOtherFigureSlowsTheMovesToOnePixel) {
 TEST_F(PlayerTest, MurklersTouchWithAtMostOneDiamondReplacesTheFigure) {
     for (int32_t diamonds : {1, 0}) {
         SCOPED_TRACE(diamonds);
-        auto player = StartWith(Keys({kD}, 1), 100, 100, diamonds);
+        auto player = StartWith(Keys({Key::D}, 1), 100, 100, diamonds);
         player->dir = 3;
         MurklerSpeed = 1;
         auto murkler = Add<Murkler>(104, 100);

@@ -158,7 +158,7 @@ TEST(Harness, SameScriptGivesTheSameRun) {
         }
     };
     Scenario scenario;
-    scenario.TypeChar(100, 'a').TypeChar(300, 'b').Press(400, 13);
+    scenario.TypeChar(100, 'a').TypeChar(300, 'b').Press(400, Key::Enter);
     scenario.stopAfterFrames = 3;
     auto first = headless::Run(scenario, body);
     auto second = headless::Run(scenario, body);

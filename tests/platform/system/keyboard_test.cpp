@@ -12,35 +12,33 @@ using headless::Scenario;
 
 namespace {
 
-constexpr int kW = 87, kA = 65, kEscape = 27, kShift = 16;
-
 TEST(Keyboard, HitCountsPressesAndTheQueryResetsIt) {
-    headless::Install(Scenario().Press(10, kA).Press(40, kA).Press(70, kA));
+    headless::Install(Scenario().Press(10, Key::A).Press(40, Key::A).Press(70, Key::A));
     headless::AdvanceTo(50);
-    EXPECT_EQ(KeyHit(kA), 2);
-    EXPECT_EQ(KeyHit(kA), 0);
+    EXPECT_EQ(KeyHit(Key::A), 2);
+    EXPECT_EQ(KeyHit(Key::A), 0);
     headless::AdvanceTo(100);
-    EXPECT_EQ(KeyHit(kA), 1);
+    EXPECT_EQ(KeyHit(Key::A), 1);
 }
 
 TEST(Keyboard, DownReportsTheHeldKeyAndLeavesItsCount) {
-    headless::Install(Scenario().Hold(10, 100, kW));
+    headless::Install(Scenario().Hold(10, 100, Key::W));
     headless::AdvanceTo(20);
-    EXPECT_EQ(KeyDown(kW), 1);
-    EXPECT_EQ(KeyDown(kW), 1);
-    EXPECT_EQ(KeyHit(kW), 1);
+    EXPECT_EQ(KeyDown(Key::W), 1);
+    EXPECT_EQ(KeyDown(Key::W), 1);
+    EXPECT_EQ(KeyHit(Key::W), 1);
     headless::AdvanceTo(100);
-    EXPECT_EQ(KeyDown(kW), 0);
-    EXPECT_EQ(KeyHit(kW), 0);
+    EXPECT_EQ(KeyDown(Key::W), 0);
+    EXPECT_EQ(KeyHit(Key::W), 0);
 }
 
 TEST(Keyboard, AutoRepeatHoldsTheKeyWithoutCounting) {
     headless::Install();
-    PostKeyDown(kW, false);
-    PostKeyDown(kW, true);
-    PostKeyDown(kW, true);
-    EXPECT_EQ(KeyDown(kW), 1);
-    EXPECT_EQ(KeyHit(kW), 1);
+    PostKeyDown(Key::W, false);
+    PostKeyDown(Key::W, true);
+    PostKeyDown(Key::W, true);
+    EXPECT_EQ(KeyDown(Key::W), 1);
+    EXPECT_EQ(KeyHit(Key::W), 1);
 }
 
 TEST(Keyboard, KeyCodesOutsideTheTableAndZeroCharactersAreIgnored) {
@@ -71,13 +69,13 @@ TEST(Keyboard, FocusLossAndFlushForgetHeldKeysCountsAndCharacters) {
     for (const Case& c : {Case{"focus lost", true}, Case{"FlushKeys", false}}) {
         SCOPED_TRACE(c.name);
         Scenario scenario;
-        scenario.Hold(10, 1000, kW).TypeChar(20, 'x');
+        scenario.Hold(10, 1000, Key::W).TypeChar(20, 'x');
         if (c.byFocusLoss) scenario.events.push_back({KeyEvent::FocusLost, 30, 0});
         headless::Install(scenario);
         headless::AdvanceTo(40);
         if (!c.byFocusLoss) FlushKeys();
-        EXPECT_EQ(KeyDown(kW), 0);
-        EXPECT_EQ(KeyHit(kW), 0);
+        EXPECT_EQ(KeyDown(Key::W), 0);
+        EXPECT_EQ(KeyHit(Key::W), 0);
         EXPECT_EQ(KeyHit('X'), 0);
         EXPECT_EQ(GetChar(), 0);
     }
@@ -93,10 +91,10 @@ TEST(Keyboard, WaitKeyReturnsTheKeyAndLeavesItsCharacterQueued) {
     std::vector<Case> cases = {
         {"digit 1", Scenario().TypeChar(100, '1'), '1', '1'},
         {"letter", Scenario().TypeChar(100, 'q'), 'Q', 'q'},
-        {"key without a character", Scenario().Press(100, kShift), kShift, 0},
-        {"escape", Scenario().Press(100, kEscape), kEscape, 0},
+        {"key without a character", Scenario().Press(100, Key::Shift), Key::Shift, 0},
+        {"escape", Scenario().Press(100, Key::Escape), Key::Escape, 0},
         // A press made before the wait is flushed; the next one ends it.
-        {"earlier press flushed", Scenario().Press(0, kA).TypeChar(100, 'b'), 'B', 'b'},
+        {"earlier press flushed", Scenario().Press(0, Key::A).TypeChar(100, 'b'), 'B', 'b'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,9 +109,9 @@ TEST(Keyboard, WaitKeyReturnsTheKeyAndLeavesItsCharacterQueued) {
 
 TEST(Keyboard, WaitKeyWaitsForAPressNotForAHeldKey) {
     // W is held through the wait (flushed at its start); its release is no press.
-    headless::Install(Scenario().Hold(0, 50, kW).Press(200, kA));
+    headless::Install(Scenario().Hold(0, 50, Key::W).Press(200, Key::A));
     headless::AdvanceTo(10);
-    EXPECT_EQ(WaitKey(), kA);
+    EXPECT_EQ(WaitKey(), Key::A);
     EXPECT_EQ(headless::NowMillis(), 200u);
 }
 

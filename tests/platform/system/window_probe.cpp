@@ -22,14 +22,14 @@ void Body() {
         DrawText(u"Probe", 10, 100);
         Flip(0);
         for (int key = 1; key < 256; ++key) {
-            if (key == 32) continue;
+            if (key == Key::Space) continue;
             for (int presses = KeyHit(key); presses > 0; --presses) std::printf("key %d\n", key);
         }
         for (int character = GetChar(); character != 0; character = GetChar()) {
             std::printf("char %d\n", character);
         }
         std::fflush(stdout);
-        if (KeyHit(32) > 0) {
+        if (KeyHit(Key::Space) > 0) {
             std::puts("space");
             std::fflush(stdout);
             EndProgram(0);
