@@ -15,6 +15,8 @@ const std::string& LastFileError();
 // One line: up to a line feed, a zero byte or the end of the file; carriage returns are
 // dropped wherever they stand. At the end of the file (or on an empty stream) an empty text.
 std::u16string ReadLine(const Ref<TStream>& stream);
+// Whether reading has reached the end (true for an empty stream). The games never ask: the
+// line reader's tests and fuzzer do, since ReadLine reads an empty line and the end alike.
 bool Eof(const Ref<TStream>& stream);
 // Writes the text (low byte of each character) followed by carriage return and line feed.
 void WriteLine(const Ref<TStream>& stream, const std::u16string& text);
