@@ -35,6 +35,8 @@ void DrawHud() {
     SetColor(255, 255, 255);
     // In double precision: 14.99999 / 15 must not round up to the next cell.
     const int skyFrame = static_cast<int>(kSkyFirstFrame + static_cast<double>(DayAngle) / 15.0);
+    // The same sky cell stretched into the same place on every tick: the canvas keeps the
+    // last filtered stretch, so only a change of cell filters again.
     DrawImageRect(SpriteImage, 0, 0, kSkyBarWidth, kSkyBarHeight, skyFrame);
     DrawImage(TileImage, 10, 10, 2);
     DrawText(u":" + ToText(CurrentPlayer->diamonds), 20, 8);

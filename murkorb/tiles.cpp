@@ -20,7 +20,9 @@ int32_t CellValue(char16_t character) {
 }
 
 // Draws the tile frame that pick() gives for every grid cell around the camera; pick
-// returns a negative frame for cells that draw nothing.
+// returns a negative frame for cells that draw nothing. The same few opaque tile frames are
+// drawn thousands of times under one daylight tint: the canvas tints each of them once and
+// then copies its rows.
 template <class FramePicker>
 void DrawTileWindow(FramePicker pick) {
     ForEachTileInView([&](int32_t x, int32_t y) {

@@ -1,5 +1,6 @@
 // Image frames drawn onto the canvas: at their own size, or stretched and filtered
-// (bilinear), under the pen.
+// (bilinear), under the pen. Two caches spare repeated work: opaque frames tinted under an
+// unchanged pen, and the last filtered stretch.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,9 +14,10 @@ using namespace drawing;
 
 namespace {
 
-// A tile pass draws the same few opaque frames thousands of times under one tint. Such a
-// frame is tinted once and then its rows are copied. An entry is used only while the pen's
-// colour and the frame's pixels (kept in the entry and compared on use) are unchanged.
+// An opaque frame drawn at its own size under a tint at full alpha is tinted once; drawing
+// it again under the same colour copies its tinted rows. The last four such frames are kept;
+// an entry is used only while the pen's colour and the frame's pixels (kept in the entry and
+// compared on use) are unchanged.
 struct TintedFrame {
     std::vector<uint32_t> source;  // the frame's pixels when it was tinted
     std::vector<uint32_t> tinted;
@@ -61,7 +63,8 @@ void BlitFrame(const std::vector<uint32_t>& frame, int width, int height, int64_
                                 size_t(rowLength) * sizeof(uint32_t));
                 }
             };
-            // A whole tile's row is copied with a length known here, without a library call.
+            // Rows eight pixels long, common for small tiles, are copied with a length known
+            // here, without a library call.
             if (count == 8) copyRows(8);
             else copyRows(count);
             return;
@@ -128,9 +131,8 @@ uint32_t Lerp(uint32_t first, uint32_t second, uint32_t weight) {
 }
 
 // A stretched frame's filtered pixels for the part of its area on the canvas, row by row.
-// The status display stretches the same frame into the same place on every tick, so the
-// last result is kept and used again while the frame's pixels (kept and compared on use),
-// its size, the area and the canvas size are unchanged.
+// The last stretch is kept: drawing it again reuses the filtered pixels while the frame's
+// pixels (kept and compared on use), its size, the area and the canvas size are unchanged.
 struct FilteredStretch {
     std::vector<uint32_t> source;
     int width = 0, height = 0;
