@@ -235,6 +235,74 @@ TEST_F(DrawingTest, FilteringLendsNoColourFromTransparentPixels) {
     EXPECT_EQ(Pixel(2, 0), kWhite);
 }
 
+// Drawing the same frame again may be served from a cache of tinted opaque frames. Each
+// step changes one thing between two draws; the second draw must show it.
+TEST_F(DrawingTest, RepeatedFrameDrawsFollowThePenAndThePixels) {
+    const uint32_t grey = Argb(0xFF, 128, 128, 128);
+    const auto image = MakeImage(2, 1, {kWhite, grey});
+    std::vector<Ref<TImage>> others;  // more opaque frames than a small cache keeps
+    for (uint32_t shade = 1; shade <= 5; ++shade) {
+        others.push_back(MakeImage(2, 1, {Argb(0xFF, 40 * shade, 40 * shade, 40 * shade), kWhite}));
+    }
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        uint32_t left, right;  // the two pixels drawn
+    };
+    const Step steps[] = {
+        {"first draw under red", [] { SetColor(255, 0, 0); }, Argb(0xFF, 255, 0, 0), Argb(0xFF, 128, 0, 0)},
+        {"the same draw again", [] {}, Argb(0xFF, 255, 0, 0), Argb(0xFF, 128, 0, 0)},
+        {"red changed", [] { SetColor(0, 0, 0); }, kBlack, kBlack},
+        {"green changed", [] { SetColor(0, 255, 0); }, Argb(0xFF, 0, 255, 0), Argb(0xFF, 0, 128, 0)},
+        {"blue changed", [] { SetColor(0, 255, 255); }, Argb(0xFF, 0, 255, 255), Argb(0xFF, 0, 128, 128)},
+        {"pixels changed in place", [&] { image->frames[0] = {grey, kWhite}; }, Argb(0xFF, 0, 128, 128),
+         Argb(0xFF, 0, 255, 255)},
+        {"other frames drawn in between", [&] { for (const auto& other : others) DrawImage(other, 0, 10); },
+         Argb(0xFF, 0, 128, 128), Argb(0xFF, 0, 255, 255)},
+        {"back to the first colour", [] { SetColor(255, 0, 0); }, Argb(0xFF, 128, 0, 0), Argb(0xFF, 255, 0, 0)},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        Cls();
+        DrawImage(image, 4, 2);
+        EXPECT_EQ(Pixel(4, 2), step.left) << step.change;
+        EXPECT_EQ(Pixel(5, 2), step.right) << step.change;
+    }
+}
+
+// Stretching the same frame into the same area again may reuse the last filtered pixels.
+// Each step changes one thing between two stretches; the second must show it.
+TEST_F(DrawingTest, RepeatedStretchesFollowThePixelsTheAreaAndTheCanvas) {
+    const uint32_t red = Argb(0xFF, 255, 0, 0), blue = Argb(0xFF, 0, 0, 255);
+    const uint32_t purple = Argb(0xFF, 128, 0, 128);
+    const auto pair = MakeImage(2, 1, {red, blue});
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        double x, width;
+        std::vector<std::pair<int, uint32_t>> expected;  // column, colour in row 0
+    };
+    const Step steps[] = {
+        {"first stretch", [] {}, 0, 3, {{0, red}, {1, purple}, {2, blue}, {3, kBlack}}},
+        {"the same stretch again", [] {}, 0, 3, {{0, red}, {1, purple}, {2, blue}, {3, kBlack}}},
+        {"pixels changed in place", [&] { pair->frames[0] = {blue, red}; }, 0, 3, {{0, blue}, {1, purple}, {2, red}}},
+        {"a wider area", [] {}, 0, 5, {{0, blue}, {2, purple}, {4, red}, {5, kBlack}}},
+        {"only the left edge moved", [] {}, -2, 7, {{1, purple}, {4, red}, {5, kBlack}}},
+        {"partly off the canvas", [] {}, -1, 3, {{0, purple}, {1, red}, {2, kBlack}}},
+        {"cut by the right edge", [] {}, 30, 4, {{29, kBlack}, {30, blue}}},
+        {"the same area on a wider canvas", [] { Graphics(40, kHeight); }, 30, 4,
+         {{30, blue}, {31, Argb(0xFF, 64, 0, 191)}, {32, Argb(0xFF, 191, 0, 64)}, {33, red}, {34, kBlack}}},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        Cls();
+        DrawImageRect(pair, step.x, 0, step.width, 1);
+        for (const auto& [column, colour] : step.expected) {
+            EXPECT_TRUE(NearColour(Pixel(column, 0), colour)) << step.change << ", column " << column;
+        }
+    }
+}
+
 TEST_F(DrawingTest, LazyClearGivesTheSamePixelsAsAnImmediateOne) {
     const auto sprite = MakeImage(4, 4, std::vector<uint32_t>(16, Argb(0x80, 255, 255, 0)));
     auto scene = [&] {
