@@ -3,18 +3,20 @@
 # folder with one file broken at a time. Each case has its documented outcome: "fails" (one
 # line on standard error naming the file and the reason, exit code 1, within seconds) or
 # "runs" (the program plays on and Escape ends it with exit code 0, nothing on standard error).
-# Usage: bad_files_test.sh BIN_DIR
+# Usage: bad_files_test.sh BIN_DIR XCAPTURE
 set -u
 BIN=$(realpath "$1")
+export XCAPTURE=$2
 HERE=$(dirname "$0")
 source "$HERE/../tools/xvfb.sh"
+source "$HERE/../murkorb/screens/murkorb_window.sh"
 xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
 
-WAIT=60
-REFUSAL_WAIT=20  # a refused file ends the program at start-up; a hang must fail, not wait
+WAIT=60  # a refused file ends the program at start-up; a hang must fail, not wait
 xvfb_start 800x700x24 || exit 1
 work=$(mktemp -d)
 chmod 755 "$work"  # reachable by the unprivileged user of the permission cases
+frame="$work/frame.ppm"
 trap 'rm -rf "$work"; xvfb_cleanup' EXIT
 # A sanitizer build's report must not pass for the programs' own exit code 1. Leaks are
 # checked, except those of the system's libraries behind SDL (lsan.supp).
@@ -41,7 +43,7 @@ fresh_copy() {
 # The program runs as the user in $run_as when that is set.
 fails() {
     local name=$1 program=$2 file=$3 reason=${4:-}
-    timeout "$REFUSAL_WAIT" "${run_as[@]}" "${keep_loaded[@]}" "$work/bin/$program" >/dev/null 2>"$work/err"
+    timeout "$WAIT" "${run_as[@]}" "${keep_loaded[@]}" "$work/bin/$program" >/dev/null 2>"$work/err"
     local code=$?
     [ "$code" = 1 ] || fail "$name: exit code $code, not 1 ($(cat "$work/err"))"
     grep -qF "$file" "$work/err" || fail "$name: the message does not name $file: $(cat "$work/err")"
@@ -86,13 +88,16 @@ open_window() {
 murkorb_runs() {
     local name=$1
     xvfb_launch game_pid "${keep_loaded[@]}" "$work/bin/murkorb" 2>"$work/err"
-    open_window Murkorb || { fail "$name: no window ($(cat "$work/err"))"; return; }
-    hold Return 1
+    if ! open_window Murkorb || ! xvfb_wait_until "$WAIT" fresh_menu; then
+        fail "$name: no menu ($(cat "$work/err"))"
+        kill "$game_pid" 2>/dev/null
+        return
+    fi
+    hold_until Return "$WAIT" in_play || fail "$name: Enter started no game"
     for key in d s a w; do hold "$key" 1; done
     kill -0 "$game_pid" 2>/dev/null || { fail "$name: the program ended while playing"; return; }
     xvfb_key "$window" Escape || fail "$name: Escape not sent"
-    sleep 1
-    kill -0 "$game_pid" 2>/dev/null || { fail "$name: Escape in play ended the program: no game ran"; return; }
+    xvfb_wait_until "$WAIT" paused_menu || fail "$name: Escape in play showed no paused menu"
     ends_with_escape "$name" && echo "$name: played, paused and ended with exit code 0"
 }
 

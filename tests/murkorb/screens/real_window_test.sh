@@ -7,6 +7,7 @@ MURKORB=$1
 export XCAPTURE=$2
 HERE=$(dirname "$0")
 source "$HERE/../../tools/xvfb.sh"
+source "$HERE/murkorb_window.sh"
 xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
 
 # Generous bounds: the game's loops run unpaced, and a busy machine slows every capture.
@@ -16,28 +17,6 @@ frame=$(mktemp --suffix=.ppm)
 work=$(mktemp -d)
 trap 'rm -rf "$frame" "$work"; xvfb_cleanup' EXIT
 
-# Captures the window and loads what it shows into RED_CORNER, TITLE_WHITE, PAUSED_LINES,
-# HUD_WHITE and WORLD_LIT (see frame_facts.py).
-look() {
-    xvfb_capture --name Murkorb --ppm "$frame" || return 1
-    eval "$(python3 "$HERE/frame_facts.py" "$frame")"
-}
-menu_shown() { look && [ "$RED_CORNER" = 1 ] && [ "$TITLE_WHITE" -gt 100 ]; }
-fresh_menu() { menu_shown && [ "$PAUSED_LINES" = 0 ]; }
-paused_menu() { menu_shown && [ "$PAUSED_LINES" -gt 30 ]; }
-in_play() { look && [ "$RED_CORNER" = 0 ] && [ "$HUD_WHITE" -gt 50 ] && [ "$WORLD_LIT" -gt 2000 ]; }
-
-# Holds a key until the condition holds: the menu asks whether Enter or Space is held.
-hold_until() {
-    local key=$1
-    shift
-    xvfb_keydown "$window" "$key" || fail "$key not pressed"
-    xvfb_wait_until "$WAIT" "$@"
-    local reached=$?
-    xvfb_keyup "$window" "$key" || fail "$key not released"
-    return $reached
-}
-
 xvfb_launch game_pid "$MURKORB"
 window=$(xvfb_wait_window Murkorb "$WAIT")
 if [ -z "$window" ]; then
@@ -45,11 +24,11 @@ if [ -z "$window" ]; then
 else
     xvfb_wait_until "$WAIT" fresh_menu ||
         fail "menu: corner red $RED_CORNER, title white $TITLE_WHITE, paused lines $PAUSED_LINES"
-    hold_until Return in_play ||
+    hold_until Return "$WAIT" in_play ||
         fail "Enter: no game (corner red $RED_CORNER, status $HUD_WHITE, world $WORLD_LIT)"
     xvfb_key "$window" Escape || fail "Escape not sent"
     xvfb_wait_until "$WAIT" paused_menu || fail "Escape in play: no paused menu ($PAUSED_LINES)"
-    hold_until space in_play || fail "Space: the game does not resume"
+    hold_until space "$WAIT" in_play || fail "Space: the game does not resume"
     xvfb_key "$window" Escape || fail "Escape not sent"
     xvfb_wait_until "$WAIT" paused_menu || fail "second Escape in play: no paused menu"
     xvfb_key "$window" Escape || fail "Escape not sent"
