@@ -41,7 +41,7 @@ double PhaseSeconds() {
     SeedRnd(MilliClock());
     const Ref<TTimer> frameTimer = CreateTimer(60);
     PowerUpImage = LoadImage("powerup.png");
-    if (!PowerUpImage) FailStartup("powerup.png: " + LastImageError());
+    if (!PowerUpImage) ExitWithError("powerup.png: " + LastImageError());
     BallList = CreateList();
     PowerUpList = CreateList();
     Player1 = CreatePlayer(1, 1);

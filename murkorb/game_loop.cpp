@@ -20,7 +20,7 @@ constexpr uint32_t kTickMillis = 30;  // a tick needs more than this since the l
 
 Ref<TImage> LoadSheet(const char* name, int cellSize, int cellCount) {
     Ref<TImage> image = LoadAnimImage(name, cellSize, cellSize, 0, cellCount, -1);
-    if (!image) FailStartup(ResourcePath(name) + ": cannot be loaded (" + LastImageError() + ")");
+    if (!image) ExitWithError(ResourcePath(name) + ": cannot be loaded (" + LastImageError() + ")");
     return image;
 }
 

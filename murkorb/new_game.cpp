@@ -30,7 +30,7 @@ bool HasFreeSpawnTile() {
 template <class T>
 void SpawnFigures(int32_t count, int32_t speed) {
     if (count >= 1 && !HasFreeSpawnTile()) {
-        FailStartup("res/map.txt: no free floor tile in rows and columns 1 to 198 to place figures on");
+        ExitWithError("res/map.txt: no free floor tile in rows and columns 1 to 198 to place figures on");
     }
     int32_t placed = 0;
     while (placed < count) {

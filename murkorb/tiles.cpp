@@ -45,7 +45,7 @@ void LoadLevel() { ReadMap(); }
 
 void ReadMap() {
     Ref<TStream> stream = ReadFile(kMapFile);
-    if (!stream) FailStartup(std::string(kMapFile) + ": cannot be read (" + LastFileError() + ")");
+    if (!stream) ExitWithError(std::string(kMapFile) + ": cannot be read (" + LastFileError() + ")");
     for (int y = 0; y <= MapMaxY; ++y) {
         const std::u16string line = ReadLine(stream);
         for (int x = 0; x <= MapMaxX; ++x) {
@@ -57,7 +57,7 @@ void ReadMap() {
 
 void WriteMap() {
     Ref<TStream> stream = WriteFile(kMapFile);
-    if (!stream) FailStartup(std::string(kMapFile) + ": cannot be written (" + LastFileError() + ")");
+    if (!stream) ExitWithError(std::string(kMapFile) + ": cannot be written (" + LastFileError() + ")");
     for (int y = 0; y <= MapMaxY; ++y) {
         std::u16string line;
         for (int x = 0; x <= MapMaxX; ++x) line += ToText(Tiles.At(x, y));

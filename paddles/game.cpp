@@ -28,7 +28,7 @@ void GameMain() {
     SeedRnd(MilliClock());
     const Ref<TTimer> FrameTimer = CreateTimer(60);
     PowerUpImage = LoadImage("powerup.png");
-    if (!PowerUpImage) FailStartup("powerup.png: cannot be loaded (" + LastImageError() + ")");
+    if (!PowerUpImage) ExitWithError("powerup.png: cannot be loaded (" + LastImageError() + ")");
     BallList = CreateList();
     PowerUpList = CreateList();
 

@@ -63,10 +63,10 @@ using namespace drawing;
 
 void Graphics(int width, int height, int /*depth: always windowed*/, int hertz, int /*flags*/) {
     if (width <= 0 || height <= 0 || width > kMaxWindowSide || height > kMaxWindowSide) {
-        FailStartup("cannot open a window: unsupported size " + std::to_string(width) + "x" + std::to_string(height));
+        ExitWithError("cannot open a window: unsupported size " + std::to_string(width) + "x" + std::to_string(height));
     }
     std::string error;
-    if (!CurrentBackend().OpenWindow(width, height, hertz, error)) FailStartup("cannot open a window: " + error);
+    if (!CurrentBackend().OpenWindow(width, height, hertz, error)) ExitWithError("cannot open a window: " + error);
     ResetGraphics();
     canvas.width = width;
     canvas.height = height;

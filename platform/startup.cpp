@@ -31,7 +31,7 @@ int RunProgram(int /*argc*/, char** /*argv*/, std::unique_ptr<Backend> backend, 
     return 0;
 }
 
-void FailStartup(const std::string& message) {
+void ExitWithError(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
     std::fflush(stderr);
     if (BackendInstalled()) CurrentBackend().Exit(1);

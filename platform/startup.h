@@ -9,5 +9,7 @@ class Backend;
 
 int RunProgram(int argc, char** argv, std::unique_ptr<Backend> backend, void (*body)());
 
-// Stops at start-up with one line on standard error and exit code 1.
-[[noreturn]] void FailStartup(const std::string& message);
+// Ends the program with exit code 1 after one line on standard error, "<program>: <message>":
+// at start-up, and whenever a file the program cannot go on without fails later (the map
+// that every new game reads again).
+[[noreturn]] void ExitWithError(const std::string& message);

@@ -40,7 +40,7 @@ TEST(Startup, RunsTheBodyInTheProgramsFolder) {
 
 TEST(Startup, FailStartupWritesOneLineAndEndsWithCodeOne) {
     testing::internal::CaptureStderr();
-    auto result = headless::Run(headless::Scenario(), [] { FailStartup("res/map.txt: file not found"); });
+    auto result = headless::Run(headless::Scenario(), [] { ExitWithError("res/map.txt: file not found"); });
     std::string output = testing::internal::GetCapturedStderr();
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(output, "platform_system_tests: res/map.txt: file not found\n");
