@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The paddle game itself in a real window under a virtual X server: the question answered
 # with the main-row 1, the keypad's 1, a letter, an F-key and Escape; the computer on the
-# left, two persons, Escape in play, and a keypad key leaving the winner screen.
+# left, two persons, Escape in play, a keypad key leaving the winner screen, and the display
+# going away.
 # Usage: real_window_test.sh PADDLES XCAPTURE FRAME_FACTS
 set -u
 PADDLES=$1
@@ -119,6 +120,18 @@ if start_and_answer F1 F1; then
     sleep 1.5  # the winner screen waits a second before it listens
     key_ends "winner screen" KP_Add
 fi
+
+# The display goes away while the question waits for a key (the session ends): the program
+# ends with its one line and exit code 1 rather than waiting on the dead connection.
+errors=$(mktemp)
+xvfb_launch game_pid "$PADDLES" 2>"$errors"
+window=$(xvfb_wait_window Paddles 20)
+if [ -n "$window" ] && xvfb_wait_until 20 prompt_shown; then
+    xvfb_cut_connection "display lost at the question" "$window" "$game_pid" "$errors" paddles
+else
+    fail "display lost: no question shown"
+fi
+rm -f "$errors"
 
 rm -f "$frame"
 [ "$failures" = 0 ] && echo "paddles in a real window: all checks passed"

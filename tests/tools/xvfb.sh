@@ -11,6 +11,11 @@
 #   xvfb_wait_exit PID [SECS]       wait for a started program to end; its exit code in
 #                                   XVFB_EXIT_CODE; fails when it is still running after SECS
 #   xvfb_capture ARGS...            run the xcapture tool ($XCAPTURE) with ARGS
+#   xvfb_cut_connection CASE WINDOW PID ERRORS NAME
+#                                   the server drops the connection of the program that owns
+#                                   WINDOW (as when the session ends); checks that the program
+#                                   ends with exit code 1 and the one line on its standard
+#                                   error (the file ERRORS) that names the display
 #   fail MESSAGE...                 report a failed check and count it in $failures
 #
 # A caller without Xvfb or xdotool can skip: xvfb_available || exit 77
@@ -133,6 +138,19 @@ xvfb_wait_exit() {
     wait "$pid"
     XVFB_EXIT_CODE=$?
     return 0
+}
+
+xvfb_cut_connection() {
+    local case=$1 window=$2 pid=$3 errors=$4 name=$5
+    timeout 10 xdotool windowkill "$window" || { fail "$case: the connection was not cut"; return 1; }
+    if ! xvfb_wait_exit "$pid" 20; then
+        fail "$case: still running 20 s after losing the display"
+        kill -9 "$pid" 2>/dev/null
+        return 1
+    fi
+    [ "$XVFB_EXIT_CODE" = 1 ] || fail "$case: exit code $XVFB_EXIT_CODE after losing the display"
+    local expected="$name: lost the connection to the display $DISPLAY"
+    [ "$(cat "$errors")" = "$expected" ] || fail "$case: standard error is \"$(cat "$errors")\", not \"$expected\""
 }
 
 fail() {

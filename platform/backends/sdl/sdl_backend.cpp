@@ -5,10 +5,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "platform/backends/backend.h"
 #include "platform/backends/frame_pacer.h"
+#include "platform/backends/sdl/display_connection.h"
 #include "platform/backends/sdl/sdl_keys.h"
 
 namespace {
@@ -75,6 +77,8 @@ public:
             error = SDL_GetError();
             return false;
         }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver != nullptr && std::strcmp(driver, "x11") == 0) EndProgramWhenDisplayLost();
         window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                    width, height, SDL_WINDOW_SHOWN);
         // An accelerated renderer can wait for vertical synchronisation (Flip 1); the software

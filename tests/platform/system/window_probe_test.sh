@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The probe in a real window under a virtual X server: its pixels, closing the window,
-# Space ending it, and a start without any display.
+# Space ending it, a start without any display, and a display that goes away.
 # Usage: window_probe_test.sh PROBE XCAPTURE
 set -u
 PROBE=$1
@@ -109,6 +109,17 @@ else
     fail "Space did not end the probe"
 fi
 rm -f "$out"
+
+# The display goes away (the session ends, or the window manager kills the client).
+errors=$(mktemp)
+xvfb_launch probe_pid "$PROBE" >/dev/null 2>"$errors"
+window=$(xvfb_wait_window probe 20)
+if [ -n "$window" ]; then
+    xvfb_cut_connection "display lost" "$window" "$probe_pid" "$errors" window_probe
+else
+    fail "display lost: no window titled probe"
+fi
+rm -f "$errors"
 
 [ "$failures" = 0 ] && echo "window probe: all checks passed"
 exit $((failures > 0))
