@@ -47,7 +47,8 @@ void ReadMap() {
     Ref<TStream> stream = ReadFile(kMapFile);
     if (!stream) ExitWithError(std::string(kMapFile) + ": cannot be read (" + LastFileError() + ")");
     for (int y = 0; y <= MapMaxY; ++y) {
-        const std::u16string line = ReadLine(stream);
+        // Only a line's first characters are cells: a longer line is read past, not held.
+        const std::u16string line = ReadLine(stream, MapMaxX + 1);
         for (int x = 0; x <= MapMaxX; ++x) {
             Tiles.Set(x, y, x < int(line.size()) ? CellValue(line[x]) : 0);
         }

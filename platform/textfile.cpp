@@ -63,12 +63,12 @@ Ref<TStream> WriteFile(const std::string& path) { return Open(path, true); }
 
 const std::string& LastFileError() { return FileError(); }
 
-std::u16string ReadLine(const Ref<TStream>& stream) {
+std::u16string ReadLine(const Ref<TStream>& stream, size_t keep) {
     std::u16string line;
     if (!stream || !stream->CanRead()) return line;
     std::FILE* file = stream->File();
     for (int c = std::getc(file); c != EOF && c != '\n' && c != '\0'; c = std::getc(file)) {
-        if (c != '\r') line += char16_t(c);
+        if (c != '\r' && line.size() < keep) line += char16_t(c);
     }
     return line;
 }

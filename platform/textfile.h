@@ -14,7 +14,9 @@ Ref<TStream> WriteFile(const std::string& path);  // creates or empties; empty o
 const std::string& LastFileError();
 // One line: up to a line feed, a zero byte or the end of the file; carriage returns are
 // dropped wherever they stand. At the end of the file (or on an empty stream) an empty text.
-std::u16string ReadLine(const Ref<TStream>& stream);
+// Only the line's first `keep` characters are kept and the rest is read past, so a reader
+// that needs only the beginning of each line holds no more of it, however long the line is.
+std::u16string ReadLine(const Ref<TStream>& stream, size_t keep = std::u16string::npos);
 // Whether reading has reached the end (true for an empty stream). The games never ask: the
 // line reader's tests and fuzzer do, since ReadLine reads an empty line and the end alike.
 bool Eof(const Ref<TStream>& stream);

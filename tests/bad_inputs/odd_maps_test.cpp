@@ -1,9 +1,11 @@
 // Maps that are not what the generator writes, read as their format says and played: no
 // outer ring of walls (figures walk onto the edge tiles; reads beyond the grid give a wall,
-// so no figure gets further than the edge tile), random bytes, a few short lines.
+// so no figure gets further than the edge tile), random bytes, a few short lines; and a map
+// with an enormous line, read without holding it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -13,6 +15,8 @@
 #include "murkorb/game_loop.h"
 #include "murkorb/globals.h"
 #include "murkorb/person.h"
+#include "murkorb/tiles.h"
+#include "peak_memory.h"
 #include "platform/backends/headless/headless.h"
 #include "platform/input.h"
 
@@ -85,6 +89,29 @@ TEST(OddMaps, PlayWithoutLeavingTheGrid) {
         EXPECT_GT(onEdge, 0);
         ResetGame();
     }
+}
+
+// Only a line's first 201 characters are cells: a line of 64 MiB costs no memory of its size
+// (held whole, it took more than three times that), and the next line is still the next row.
+TEST(OddMaps, AnEnormousLineIsReadWithoutHoldingIt) {
+    soak::TempFolder folder;
+    std::filesystem::create_directory("res");
+    {
+        std::ofstream map("res/map.txt", std::ios::binary);
+        map << '1' << std::string(64 << 20, '7') << "\n2";
+    }
+    ResetGame();
+    if (!ResetPeakMemory()) GTEST_SKIP() << "the peak resident memory cannot be reset here";
+    const uint64_t before = StatusBytes("VmRSS");
+    ReadMap();
+    const double growthMiB = double(StatusBytes("VmHWM") - before) / (1 << 20);
+    std::printf("reading the map grew the peak resident memory by %.1f MiB\n", growthMiB);
+    EXPECT_LT(growthMiB, 8.0);
+    EXPECT_EQ(Tiles.At(0, 0), 1);
+    EXPECT_EQ(Tiles.At(MapMaxX, 0), 7);
+    EXPECT_EQ(Tiles.At(0, 1), 2);
+    EXPECT_EQ(Tiles.At(1, 1), 0);
+    ResetGame();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <string>
 
+#include "peak_memory.h"
 #include "platform/image.h"
 
 namespace {
@@ -143,21 +144,6 @@ TEST_F(OversizedPicture, ASmallFileOfAQuarterBillionPixelsIsRefusedBeforeAllocat
     EXPECT_EQ(LoadImage(path.string()), nullptr);
     EXPECT_EQ(LastImageError(), "picture too large: more than 16777216 pixels");
     EXPECT_LT(largestAllocation.load(), size_t(64 * 1024));
-}
-
-// A figure of this process's /proc/self/status ("VmRSS", "VmHWM") in bytes; 0 when missing.
-uint64_t StatusBytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field + ":", 0) == 0) return std::stoull(line.substr(field.size() + 1)) * 1024;
-    }
-    return 0;
-}
-
-// Sets the peak resident memory back to the present one; false where the system refuses.
-bool ResetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return StatusBytes("VmHWM") > 0 && StatusBytes("VmHWM") <= StatusBytes("VmRSS") + (1 << 20);
 }
 
 // The sanitizer build's shadow memory and guard zones around each cell add to what is resident.

@@ -74,6 +74,25 @@ TEST_F(TextFileTest, ReadLineSplitsAtLineFeedZeroByteAndEnd) {
     }
 }
 
+TEST_F(TextFileTest, ReadLineKeepsOnlyTheBeginningAskedForAndReadsPastTheRest) {
+    Put("res/map.txt", "12345\r\n6\r789\n4\n" + std::string(100'000, '7') + "\n8");
+    auto stream = ReadFile("res/map.txt");
+    ASSERT_TRUE(stream);
+    struct Case {
+        size_t keep;
+        std::u16string line;
+    };
+    const Case cases[] = {
+        {3, u"123"},  // a carriage return and line feed end the line
+        {3, u"678"},  // the dropped carriage return does not count
+        {0, u""},     // nothing kept, the line still read past
+        {2, u"77"},   // a long line: the next read starts after it
+        {5, u"8"},    // a line shorter than asked for is whole
+        {5, u""},     // the end of the file
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadLine(stream, c.keep), c.line);
+}
+
 TEST_F(TextFileTest, BackslashReachesTheSameFile) {
     Put("res/map.txt", "5\n");
     auto stream = ReadFile("res\\map.txt");
