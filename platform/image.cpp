@@ -87,6 +87,10 @@ bool ReadPicture(png_structp png, png_infop info, MemoryReader& reader, Picture&
         return false;
     }
     png_set_user_limits(png, kMaxSide, kMaxSide);
+    // Only the pixels count: every chunk but the header, palette, transparency and image data
+    // is skipped unread. Kept, compressed text chunks alone could inflate a file of a few
+    // megabytes into gigabytes.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_set_read_fn(png, &reader, ReadFromMemory);
     png_read_info(png, info);
 

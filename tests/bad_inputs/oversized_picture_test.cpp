@@ -1,8 +1,8 @@
 // A PNG header that asks for more than 16384 pixels on a side, or more than 2^24 pixels, is
 // refused before anything of the picture's size is allocated; a picture at the limit loads
-// within about twice its decoded size. The tests count the largest single allocation made
-// while loading, so this executable replaces the global allocation functions, and read the
-// peak resident memory from /proc.
+// within about twice its decoded size; text chunks are skipped unread. The tests count the
+// largest single allocation made while loading, so this executable replaces the global
+// allocation functions, and read the peak resident memory from /proc.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -93,6 +93,21 @@ std::string OneBitPng(uint32_t width, uint32_t height, char eightPixels) {
     return MakePng(width, height, 1, 0, scanlines);
 }
 
+// The PNG with `count` compressed text chunks after its header, each inflating to
+// `inflatedBytes` bytes of text.
+std::string WithTextChunks(const std::string& png, int count, size_t inflatedBytes) {
+    const std::string text(inflatedBytes, 'a');
+    std::string packed(compressBound(uLong(text.size())), '\0');
+    uLongf packedSize = uLongf(packed.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(text.data()),
+             uLong(text.size()));
+    packed.resize(packedSize);
+    std::string chunks;
+    for (int i = 0; i < count; ++i) PutChunk(chunks, "zTXt", std::string("Comment\0\0", 9) + packed);
+    const size_t afterHeader = 8 + 4 + 4 + 13 + 4;  // signature, then the header chunk
+    return png.substr(0, afterHeader) + chunks + png.substr(afterHeader);
+}
+
 class OversizedPicture : public ::testing::Test {
 protected:
     const std::filesystem::path path =
@@ -144,6 +159,20 @@ TEST_F(OversizedPicture, ASmallFileOfAQuarterBillionPixelsIsRefusedBeforeAllocat
     EXPECT_EQ(LoadImage(path.string()), nullptr);
     EXPECT_EQ(LastImageError(), "picture too large: more than 16777216 pixels");
     EXPECT_LT(largestAllocation.load(), size_t(64 * 1024));
+}
+
+// Text chunks mean nothing to a picture: 40 of them, inflating to 280 MB in all from a file
+// of about 280 KB, cost no memory (held, a thousand of them took gigabytes).
+TEST_F(OversizedPicture, CompressedTextChunksAreSkippedUnread) {
+    Write(WithTextChunks(OneBitPng(256, 16, '\x33'), 40, 7'000'000));
+    EXPECT_LT(std::filesystem::file_size(path), 400'000u);
+    if (!ResetPeakMemory()) GTEST_SKIP() << "the peak resident memory cannot be reset here";
+    const uint64_t before = StatusBytes("VmRSS");
+    const Ref<TImage> sheet = LoadAnimImage(path.string(), 16, 16, 0, 16);
+    ASSERT_TRUE(sheet) << LastImageError();
+    const double growthMiB = double(StatusBytes("VmHWM") - before) / (1 << 20);
+    std::printf("loading grew the peak resident memory by %.1f MiB\n", growthMiB);
+    EXPECT_LT(growthMiB, 16.0);
 }
 
 // The sanitizer build's shadow memory and guard zones around each cell add to what is resident.
