@@ -141,8 +141,12 @@ xvfb_wait_exit() {
 }
 
 xvfb_cut_connection() {
-    local case=$1 window=$2 pid=$3 errors=$4 name=$5
-    timeout 10 xdotool windowkill "$window" || { fail "$case: the connection was not cut"; return 1; }
+    local case=$1 window=$2 pid=$3 errors=$4 name=$5 try
+    # As with focusing, a starved xdotool is given three tries; the program's end decides.
+    for try in 1 2 3; do
+        timeout 10 xdotool windowkill "$window" && break
+        kill -0 "$pid" 2>/dev/null || break
+    done
     if ! xvfb_wait_exit "$pid" 20; then
         fail "$case: still running 20 s after losing the display"
         kill -9 "$pid" 2>/dev/null
