@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
 #include "platform/backends/backend.h"
@@ -77,8 +76,7 @@ public:
             error = SDL_GetError();
             return false;
         }
-        const char* driver = SDL_GetCurrentVideoDriver();
-        if (driver != nullptr && std::strcmp(driver, "x11") == 0) EndProgramWhenDisplayLost();
+        WatchDisplayConnection();
         window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                    width, height, SDL_WINDOW_SHOWN);
         // An accelerated renderer can wait for vertical synchronisation (Flip 1); the software
@@ -158,7 +156,9 @@ private:
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) PostFocusLost();
                 break;
-            default: break;  // closing the window (SDL_QUIT) ends nothing
+            // Closing the window ends nothing; a lost Wayland compositor comes as a quit too.
+            case SDL_QUIT: EndProgramIfDisplayLost(window_); break;
+            default: break;
         }
     }
 
