@@ -12,18 +12,18 @@ endif
 PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev \
            libbenchmark-dev xvfb xdotool libx11-dev libwayland-dev weston clang libclang-rt-dev
 
-SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-
-.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build asan-build soak bench windows-under-load clean
-
-all: build
-
-# Installs the Debian packages that are missing.
+# Installs the Debian packages that are missing: as root, or through sudo. A user who cannot
+# install them is told which packages to ask an administrator for.
 setup:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	missing=$$(echo $$missing); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing: $$missing"; \
-	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	  if [ "$$(id -u)" = 0 ]; then sudo=; elif command -v sudo >/dev/null; then sudo=sudo; else sudo=none; fi; \
+	  if [ "$$sudo" = none ] || ! { $$sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -qq $$missing; }; then \
+	    echo "make: cannot install the missing packages $$missing; as an administrator, run: apt-get install $$missing" >&2; \
+	    exit 1; \
+	  fi; \
 	fi
 
 build: setup
@@ -74,6 +74,12 @@ fuzz: fuzz-build
 LOAD_RUNS ?= 10
 windows-under-load: build asan-build
 	bash tests/tools/real_windows_under_load.sh $(LOAD_RUNS) $(BUILD) $(ASAN_BUILD)
+
+# The real-window and bad-files tests of both builds from fresh clones: as root at a path with a
+# space and a non-ASCII letter inside a closed folder, and as a new user with Debian's default
+# PATH. Needs root; leaves nothing behind.
+other-users-and-paths: setup
+	bash tests/tools/other_users_and_paths.sh $(JOBS)
 
 # Release build of the benchmarks alone (with the pictures and map they load); prints one table,
 # then the real-window pacing rows under a virtual X server.

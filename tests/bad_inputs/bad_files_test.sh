@@ -19,15 +19,30 @@ chmod 755 "$work"  # reachable by the unprivileged user of the permission cases
 frame="$work/frame.ppm"
 trap 'rm -rf "$work"; xvfb_cleanup' EXIT
 # A sanitizer build's report must not pass for the programs' own exit code 1. Leaks are
-# checked, except those of the system's libraries behind SDL (lsan.supp).
+# checked, except those of the system's libraries behind SDL (lsan.supp). The suppression file
+# is read from the test's own folder, which every user of the test can read, whatever folder
+# the checkout lies in; the sanitizer's options take a quoted value, so any path does.
+cp "$HERE/lsan.supp" "$work/lsan.supp"
+chmod 644 "$work/lsan.supp"
 export ASAN_OPTIONS=detect_leaks=1:exitcode=86 UBSAN_OPTIONS=exitcode=87
-export LSAN_OPTIONS=suppressions=$(realpath "$HERE/lsan.supp"):print_suppressions=0
+export LSAN_OPTIONS="suppressions=\"$work/lsan.supp\":print_suppressions=0"
 # SDL unloads the GL driver as it quits, before the leak check, and what the driver's own
 # data held would then count as leaked: a sanitizer build's programs keep the driver loaded.
+# The dynamic loader itself says where the GL library lies (ldconfig is not on every user's
+# PATH); the driver sits in its dri/ folder.
 keep_loaded=()
 asan_runtime=$(ldd "$BIN/paddles" | awk '/libasan/ {print $3}')
-gl_driver=$(dirname "$(ldconfig -p | awk '/libGLX_mesa.so.0 / {print $NF; exit}')")/dri/swrast_dri.so
-if [ -n "$asan_runtime" ] && [ -f "$gl_driver" ]; then
+if [ -n "$asan_runtime" ]; then
+    gl_library=$(python3 -c '
+import ctypes
+ctypes.CDLL("libGLX_mesa.so.0")
+print(next(line.split(maxsplit=5)[5].strip() for line in open("/proc/self/maps") if "/libGLX_mesa.so.0" in line))
+' 2>/dev/null)
+    gl_driver="$(dirname "$gl_library")/dri/swrast_dri.so"
+    if [ -z "$gl_library" ] || [ ! -f "$gl_driver" ]; then
+        fail "sanitizer build: the GL driver swrast_dri.so was not found (GL library: ${gl_library:-none})"
+        exit 1
+    fi
     keep_loaded=(env LD_PRELOAD="$asan_runtime $gl_driver")
 fi
 broken() { python3 "$HERE/broken_files.py" "$@"; }
@@ -145,6 +160,10 @@ unreadable_cases=yes
 if [ "$(id -u)" = 0 ]; then
     if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
         locked_run_as=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+        if ! "${locked_run_as[@]}" test -r "$work/lsan.supp"; then
+            unreadable_cases=""
+            echo "unreadable files: skipped (the user nobody cannot enter the temporary folder $work)"
+        fi
     else
         unreadable_cases=""
         echo "unreadable files: skipped (run as root, and setpriv or the user nobody is missing)"
