@@ -18,10 +18,10 @@ setup:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
 	missing=$$(echo $$missing); \
 	if [ -n "$$missing" ]; then \
-	  echo "Installing: $$missing"; \
 	  if [ "$$(id -u)" = 0 ]; then sudo=; elif command -v sudo >/dev/null; then sudo=sudo; else sudo=none; fi; \
+	  if [ "$$sudo" != none ]; then echo "Installing: $$missing"; fi; \
 	  if [ "$$sudo" = none ] || ! { $$sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -qq $$missing; }; then \
-	    echo "make: cannot install the missing packages $$missing; as an administrator, run: apt-get install $$missing" >&2; \
+	    echo "make: these packages are missing and could not be installed: $$missing; ask an administrator to run: apt-get install $$missing" >&2; \
 	    exit 1; \
 	  fi; \
 	fi
