@@ -74,16 +74,18 @@ hold() {
 }
 
 # ends_with_escape CASE: Escape, again every few seconds on a busy machine, ends the program
-# with exit code 0 and nothing on standard error.
+# with exit code 0 and nothing on standard error. An Escape that cannot be sent because the
+# window is already gone (a sanitizer build checking for leaks as it ends) is no failure: the
+# program's end decides.
 ends_with_escape() {
-    local name=$1 tries
+    local name=$1 tries unsent=0
     XVFB_EXIT_CODE=""
     for ((tries = 0; tries < WAIT / 5; ++tries)); do
-        xvfb_key "$window" Escape || fail "$name: Escape not sent"
+        xvfb_key "$window" Escape 2>/dev/null || unsent=$((unsent + 1))
         xvfb_wait_exit "$game_pid" 5 && break
     done
     if [ -z "$XVFB_EXIT_CODE" ]; then
-        fail "$name: Escape did not end the program"
+        fail "$name: Escape did not end the program ($unsent of $tries presses could not be sent)"
         kill "$game_pid" 2>/dev/null
         return 1
     fi
