@@ -10,7 +10,7 @@ CMAKE_FLAGS += -DWERROR=ON
 endif
 
 PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev \
-           libbenchmark-dev xvfb xdotool libx11-dev libwayland-dev weston clang libclang-rt-dev
+           libbenchmark-dev xvfb xdotool x11-xkb-utils libx11-dev libwayland-dev weston clang libclang-rt-dev
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
