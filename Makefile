@@ -10,7 +10,8 @@ CMAKE_FLAGS += -DWERROR=ON
 endif
 
 PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev \
-           libbenchmark-dev python3 xvfb xdotool libx11-dev libwayland-dev weston clang libclang-rt-dev
+           libbenchmark-dev python3 xvfb xdotool x11-xkb-utils libx11-dev libwayland-dev weston clang \
+           libclang-rt-dev
 
 # Installs the Debian packages that are missing: as root, or through sudo. A user who cannot
 # install them is told which packages to ask an administrator for.

@@ -101,6 +101,7 @@ public:
         displaySyncs_ = false;
         SDL_RenderSetVSync(renderer_, 0);
         SDL_StartTextInput();
+        keys_.SetLayout(CurrentKeyLayout());
         return true;
     }
 
@@ -144,17 +145,22 @@ public:
 private:
     void Handle(const SDL_Event& event) {
         switch (event.type) {
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                int key = VirtualKeyCode(event.key.keysym.sym, event.key.keysym.scancode);
-                if (key == 0) break;
-                if (event.type == SDL_KEYDOWN) PostKeyDown(key, event.key.repeat != 0);
-                else PostKeyUp(key);
+            case SDL_KEYDOWN: {
+                const bool autoRepeat = event.key.repeat != 0;
+                if (int key = keys_.Press(event.key.keysym.scancode, autoRepeat)) PostKeyDown(key, autoRepeat);
                 break;
             }
+            case SDL_KEYUP:
+                if (int key = keys_.Release(event.key.keysym.scancode)) PostKeyUp(key);
+                break;
+            // The user switched layouts: keys pressed from now on get the new layout's codes.
+            case SDL_KEYMAPCHANGED: keys_.SetLayout(CurrentKeyLayout()); break;
             case SDL_TEXTINPUT: PostUtf8(event.text.text); break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) PostFocusLost();
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    keys_.ReleaseAll();
+                    PostFocusLost();
+                }
                 break;
             // Closing the window ends nothing; a lost Wayland compositor comes as a quit too.
             case SDL_QUIT: EndProgramIfDisplayLost(window_); break;
@@ -219,6 +225,7 @@ private:
     bool syncProbed_ = false;    // displaySyncs_ has been found out for this window
     bool displaySyncs_ = false;  // that wait is real
     FramePacer pacer_;
+    KeyTranslator keys_;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/backends/sdl/sdl_keys.h"
 
+#include <algorithm>
+
 #include "platform/input.h"
 
 namespace {
@@ -70,6 +72,14 @@ constexpr KeyRun kKeys[] = {
     {SDL_SCANCODE_RALT, SDL_SCANCODE_RALT, 18},
     {SDL_SCANCODE_RGUI, SDL_SCANCODE_RGUI, 92},
     {SDL_SCANCODE_MODE, SDL_SCANCODE_MODE, 18},  // AltGr on some layouts
+    {SDL_SCANCODE_KP_COMMA, SDL_SCANCODE_KP_COMMA, 194},              // Brazilian keypad separator
+    {SDL_SCANCODE_INTERNATIONAL1, SDL_SCANCODE_INTERNATIONAL1, 193},  // Brazilian slash (see OwnCode)
+    {SDL_SCANCODE_INTERNATIONAL2, SDL_SCANCODE_INTERNATIONAL2, 21},   // Hiragana/Katakana (Kana)
+    {SDL_SCANCODE_INTERNATIONAL3, SDL_SCANCODE_INTERNATIONAL3, 220},  // Yen
+    {SDL_SCANCODE_INTERNATIONAL4, SDL_SCANCODE_INTERNATIONAL4, 28},   // Henkan (convert)
+    {SDL_SCANCODE_INTERNATIONAL5, SDL_SCANCODE_INTERNATIONAL5, 29},   // Muhenkan (non-convert)
+    {SDL_SCANCODE_LANG1, SDL_SCANCODE_LANG1, 21},                     // Hangul, the code of Kana
+    {SDL_SCANCODE_LANG2, SDL_SCANCODE_LANG2, 25},                     // Hanja
 };
 
 int CodeAtPosition(SDL_Scancode position) {
@@ -79,9 +89,66 @@ int CodeAtPosition(SDL_Scancode position) {
     return 0;
 }
 
-}  // namespace
+// The keys whose codes depend on what they type, in the order in which they claim codes: of two
+// keys that want one code, the earlier keeps it. Letters and the US keyboard's punctuation come
+// first, then the keys of Japanese and Brazilian keyboards, and the ISO keys last: SDL gives
+// them characters even on layouts for keyboards that lack them (Japanese ones have neither).
+constexpr auto kCharacterKeys = [] {
+    std::array<SDL_Scancode, 41> keys{};
+    size_t count = 0;
+    for (int position = SDL_SCANCODE_A; position <= SDL_SCANCODE_Z; ++position) {
+        keys[count++] = SDL_Scancode(position);
+    }
+    for (SDL_Scancode position :
+         {SDL_SCANCODE_MINUS, SDL_SCANCODE_EQUALS, SDL_SCANCODE_LEFTBRACKET, SDL_SCANCODE_RIGHTBRACKET,
+          SDL_SCANCODE_BACKSLASH, SDL_SCANCODE_SEMICOLON, SDL_SCANCODE_APOSTROPHE, SDL_SCANCODE_GRAVE,
+          SDL_SCANCODE_COMMA, SDL_SCANCODE_PERIOD, SDL_SCANCODE_SLASH, SDL_SCANCODE_INTERNATIONAL1,
+          SDL_SCANCODE_INTERNATIONAL3, SDL_SCANCODE_NONUSBACKSLASH, SDL_SCANCODE_NONUSHASH}) {
+        keys[count++] = position;
+    }
+    return keys;
+}();
 
-int VirtualKeyCode(SDL_Keycode key, SDL_Scancode position) {
+bool IsCharacterKey(SDL_Scancode position) {
+    return std::find(kCharacterKeys.begin(), kCharacterKeys.end(), position) != kCharacterKeys.end();
+}
+
+// Keys that US keyboards lack keep their own codes whatever they type, the codes that the
+// keyboards having them give them.
+bool IsUsKeyboardKey(SDL_Scancode position) {
+    return position != SDL_SCANCODE_INTERNATIONAL1 && position != SDL_SCANCODE_INTERNATIONAL3 &&
+           position != SDL_SCANCODE_NONUSBACKSLASH && position != SDL_SCANCODE_NONUSHASH;
+}
+
+// The code of the ASCII punctuation that a key types, or 0.
+int PunctuationCode(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_SEMICOLON: return 186;
+        case SDLK_EQUALS:
+        case SDLK_PLUS: return 187;
+        case SDLK_COMMA: return 188;
+        case SDLK_MINUS: return 189;
+        case SDLK_PERIOD: return 190;
+        case SDLK_SLASH: return 191;
+        case SDLK_BACKQUOTE: return 192;
+        case SDLK_LEFTBRACKET: return 219;
+        case SDLK_BACKSLASH: return 220;
+        case SDLK_RIGHTBRACKET: return 221;
+        case SDLK_QUOTE: return 222;
+        default: return 0;
+    }
+}
+
+// A character key's code by position. The key beside right Shift is the ABNT C1 key of
+// Brazilian keyboards (193), and the Ro key of Japanese ones, where it types a backslash (226).
+int OwnCode(SDL_Keycode key, SDL_Scancode position) {
+    if (position == SDL_SCANCODE_INTERNATIONAL1 && key == SDLK_BACKSLASH) return 226;
+    return CodeAtPosition(position);
+}
+
+// The code that a key has whatever the other keys have, or 0: a letter's, the name's of a key
+// that the layout names, a main-row digit's by position.
+int FixedCode(SDL_Keycode key, SDL_Scancode position) {
     if (key >= SDLK_a && key <= SDLK_z) return Key::A + (key - SDLK_a);
     switch (key) {
         case SDLK_RETURN: return Key::Enter;
@@ -96,5 +163,60 @@ int VirtualKeyCode(SDL_Keycode key, SDL_Scancode position) {
     if ((key & SDLK_SCANCODE_MASK) != 0) {
         if (int code = CodeAtPosition(SDL_Scancode(key & ~SDLK_SCANCODE_MASK))) return code;
     }
-    return CodeAtPosition(position);
+    if (position >= SDL_SCANCODE_1 && position <= SDL_SCANCODE_0) return CodeAtPosition(position);
+    return 0;
+}
+
+// The codes a character key takes when the one it wants is another key's: the punctuation
+// keys' codes, then the further codes of that kind.
+constexpr int kSpareCodes[] = {186, 187, 188, 189, 190, 191, 192, 219, 220, 221, 222, 223, 226, 225, 227,
+                               228, 230, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245};
+
+}  // namespace
+
+KeyLayout CurrentKeyLayout() {
+    KeyLayout layout{};
+    for (int position = 0; position < SDL_NUM_SCANCODES; ++position) {
+        layout[position] = SDL_GetKeyFromScancode(SDL_Scancode(position));
+    }
+    return layout;
+}
+
+KeyCodes VirtualKeyCodes(const KeyLayout& layout) {
+    KeyCodes codes{};
+    std::array<bool, 256> taken{};
+    for (int index = 0; index < SDL_NUM_SCANCODES; ++index) {
+        const auto position = SDL_Scancode(index);
+        int code = FixedCode(layout[position], position);
+        if (code == 0 && !IsCharacterKey(position)) code = CodeAtPosition(position);
+        codes[position] = code;
+        taken[code] = true;
+    }
+    auto claim = [&](SDL_Scancode position, int code) {
+        if (codes[position] != 0 || code == 0 || taken[code]) return;
+        codes[position] = code;
+        taken[code] = true;
+    };
+    // A character key takes the code of the punctuation it types, else its own, else a spare.
+    for (SDL_Scancode position : kCharacterKeys) {
+        if (IsUsKeyboardKey(position)) claim(position, PunctuationCode(layout[position]));
+    }
+    for (SDL_Scancode position : kCharacterKeys) claim(position, OwnCode(layout[position], position));
+    for (SDL_Scancode position : kCharacterKeys) {
+        for (int spare : kSpareCodes) claim(position, spare);
+    }
+    return codes;
+}
+
+int KeyTranslator::Press(SDL_Scancode position, bool autoRepeat) {
+    if (unsigned(position) >= unsigned(SDL_NUM_SCANCODES)) return 0;
+    if (!autoRepeat || held_[position] == 0) held_[position] = codes_[position];
+    return held_[position];
+}
+
+int KeyTranslator::Release(SDL_Scancode position) {
+    if (unsigned(position) >= unsigned(SDL_NUM_SCANCODES)) return 0;
+    const int code = held_[position] != 0 ? held_[position] : codes_[position];
+    held_[position] = 0;
+    return code;
 }

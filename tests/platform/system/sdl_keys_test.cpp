@@ -1,9 +1,20 @@
-// The SDL back end's key codes: every key of a PC keyboard has one, whatever the layout.
+// The SDL back end's key codes: every key of a PC keyboard has one, whatever the layout, and
+// within a layout no two keys share one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "platform/backends/sdl/sdl_keys.h"
+#include "platform/input.h"
+#include "tests/platform/system/keyboard_layouts.h"
 
 namespace {
+
+namespace layouts = keyboard_layouts;
 
 struct KeyCase {
     const char* name;
@@ -12,7 +23,8 @@ struct KeyCase {
     int code;
 };
 
-// The keycode is what the layout makes of the key, the scancode where it sits.
+// The keycode is what the layout makes of the key, the scancode where it sits; the other keys
+// are as on a US layout.
 const KeyCase kKeyCases[] = {
     {"letter", SDLK_a, SDL_SCANCODE_A, 65},
     {"letter Z", SDLK_z, SDL_SCANCODE_Z, 90},
@@ -74,7 +86,7 @@ const KeyCase kKeyCases[] = {
     {"backslash", SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, 220},
     {"]", SDLK_RIGHTBRACKET, SDL_SCANCODE_RIGHTBRACKET, 221},
     {"'", SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE, 222},
-    {"ISO key beside Enter", SDLK_HASH, SDL_SCANCODE_NONUSHASH, 220},
+    {"ISO key beside Enter (SDL names its place backslash)", SDLK_HASH, SDL_SCANCODE_BACKSLASH, 220},
     {"ISO key beside left Shift", SDLK_LESS, SDL_SCANCODE_NONUSBACKSLASH, 226},
     {"German o umlaut, by position", 0xF6, SDL_SCANCODE_SEMICOLON, 186},
     {"a key the layout leaves unnamed, by position", SDLK_UNKNOWN, SDL_SCANCODE_EQUALS, 187},
@@ -84,24 +96,169 @@ const KeyCase kKeyCases[] = {
 
 TEST(SdlKeys, EveryKeyHasItsConventionalCode) {
     for (const KeyCase& c : kKeyCases) {
-        EXPECT_EQ(VirtualKeyCode(c.key, c.position), c.code) << c.name;
+        EXPECT_EQ(VirtualKeyCodes(layouts::UsWith({{c.position, c.key}}))[c.position], c.code) << c.name;
+    }
+}
+
+// The keys both games poll, by the literal codes of the programs' key table: a wrong constant
+// or a wrong mapping leaves a game deaf to its key.
+TEST(SdlKeys, TheGamesKeysHaveTheirFixedCodes) {
+    struct GameKey {
+        const char* name;
+        int constant;
+        SDL_Scancode position;
+        int code;
+    };
+    const GameKey keys[] = {
+        {"W", Key::W, SDL_SCANCODE_W, 87},
+        {"A", Key::A, SDL_SCANCODE_A, 65},
+        {"S", Key::S, SDL_SCANCODE_S, 83},
+        {"D", Key::D, SDL_SCANCODE_D, 68},
+        {"1", Key::Digit(1), SDL_SCANCODE_1, 49},
+        {"5", Key::Digit(5), SDL_SCANCODE_5, 53},
+        {"Enter", Key::Enter, SDL_SCANCODE_RETURN, 13},
+        {"Escape", Key::Escape, SDL_SCANCODE_ESCAPE, 27},
+        {"Space", Key::Space, SDL_SCANCODE_SPACE, 32},
+        {"cursor up", Key::Up, SDL_SCANCODE_UP, 38},
+        {"cursor down", Key::Down, SDL_SCANCODE_DOWN, 40},
+    };
+    const KeyCodes codes = VirtualKeyCodes(layouts::Us());
+    for (const GameKey& key : keys) {
+        EXPECT_EQ(key.constant, key.code) << key.name;
+        EXPECT_EQ(codes[key.position], key.code) << key.name;
+    }
+}
+
+// What the keys of each layout are, by where they sit.
+struct LayoutKeyCase {
+    const char* name;
+    KeyLayout (*layout)();
+    SDL_Scancode position;
+    int code;
+};
+
+const LayoutKeyCase kLayoutKeyCases[] = {
+    {"fr: comma (where us has M)", layouts::French, SDL_SCANCODE_M, 188},
+    {"fr: M (where us has ;)", layouts::French, SDL_SCANCODE_SEMICOLON, 77},
+    {"fr: A (where us has Q)", layouts::French, SDL_SCANCODE_Q, 65},
+    {"fr: Q (where us has A)", layouts::French, SDL_SCANCODE_A, 81},
+    {"fr: Z (where us has W)", layouts::French, SDL_SCANCODE_W, 90},
+    {"fr: W (where us has Z)", layouts::French, SDL_SCANCODE_Z, 87},
+    {"fr: semicolon (where us has ,)", layouts::French, SDL_SCANCODE_COMMA, 186},
+    {"fr: digit row 1, typing &", layouts::French, SDL_SCANCODE_1, 49},
+    {"fr: digit row 5, typing (", layouts::French, SDL_SCANCODE_5, 53},
+    {"fr: digit row 6, typing -", layouts::French, SDL_SCANCODE_6, 54},
+    {"fr: digit row 4, typing '", layouts::French, SDL_SCANCODE_4, 52},
+    {"fr: ) key, by position", layouts::French, SDL_SCANCODE_MINUS, 189},
+    {"dvorak: comma (where us has W)", layouts::Dvorak, SDL_SCANCODE_W, 188},
+    {"dvorak: period (where us has E)", layouts::Dvorak, SDL_SCANCODE_E, 190},
+    {"dvorak: apostrophe (where us has Q)", layouts::Dvorak, SDL_SCANCODE_Q, 222},
+    {"dvorak: semicolon (where us has Z)", layouts::Dvorak, SDL_SCANCODE_Z, 186},
+    {"dvorak: W (where us has ,)", layouts::Dvorak, SDL_SCANCODE_COMMA, 87},
+    {"dvorak: S (where us has ;)", layouts::Dvorak, SDL_SCANCODE_SEMICOLON, 83},
+    {"dvorak: minus (where us has ')", layouts::Dvorak, SDL_SCANCODE_APOSTROPHE, 189},
+    {"dvorak: [ (where us has -)", layouts::Dvorak, SDL_SCANCODE_MINUS, 219},
+    {"de: Z (where us has Y)", layouts::German, SDL_SCANCODE_Y, 90},
+    {"de: plus (where us has ])", layouts::German, SDL_SCANCODE_RIGHTBRACKET, 187},
+    {"de: minus (where us has /)", layouts::German, SDL_SCANCODE_SLASH, 189},
+    {"de: o umlaut, by position", layouts::German, SDL_SCANCODE_SEMICOLON, 186},
+    {"de: ISO key beside left Shift", layouts::German, SDL_SCANCODE_NONUSBACKSLASH, 226},
+    {"jp: Ro", layouts::Japanese, SDL_SCANCODE_INTERNATIONAL1, 226},
+    {"jp: Yen", layouts::Japanese, SDL_SCANCODE_INTERNATIONAL3, 220},
+    {"jp: Henkan (convert)", layouts::Japanese, SDL_SCANCODE_INTERNATIONAL4, 28},
+    {"jp: Muhenkan (non-convert)", layouts::Japanese, SDL_SCANCODE_INTERNATIONAL5, 29},
+    {"jp: Hiragana/Katakana (Kana)", layouts::Japanese, SDL_SCANCODE_INTERNATIONAL2, 21},
+    {"jp: [ (where us has ])", layouts::Japanese, SDL_SCANCODE_RIGHTBRACKET, 219},
+    {"jp: ] (where us has backslash)", layouts::Japanese, SDL_SCANCODE_BACKSLASH, 221},
+    {"jp: Zenkaku/Hankaku, by position", layouts::Japanese, SDL_SCANCODE_GRAVE, 192},
+    {"kr: Hangul", layouts::Korean, SDL_SCANCODE_LANG1, 21},
+    {"kr: Hanja", layouts::Korean, SDL_SCANCODE_LANG2, 25},
+    {"br: slash beside right Shift (ABNT C1)", layouts::Brazilian, SDL_SCANCODE_INTERNATIONAL1, 193},
+    {"br: keypad separator (ABNT C2)", layouts::Brazilian, SDL_SCANCODE_KP_COMMA, 194},
+    {"br: semicolon (where us has /)", layouts::Brazilian, SDL_SCANCODE_SLASH, 186},
+    {"br: apostrophe (where us has `)", layouts::Brazilian, SDL_SCANCODE_GRAVE, 222},
+    {"us: backslash", layouts::Us, SDL_SCANCODE_BACKSLASH, 220},
+    {"us: ISO key beside left Shift", layouts::Us, SDL_SCANCODE_NONUSBACKSLASH, 226},
+};
+
+TEST(SdlKeys, EachLayoutGivesItsKeysTheirConventionalCodes) {
+    for (const LayoutKeyCase& c : kLayoutKeyCases) {
+        EXPECT_EQ(VirtualKeyCodes(c.layout())[c.position], c.code) << c.name;
+    }
+}
+
+// Within a layout two keys share a code only when they mean one thing: the two Shifts, Enter
+// and keypad Enter, Kana and Hangul (no keyboard has both) ...
+TEST(SdlKeys, NoTwoKeysOfALayoutShareACode) {
+    const std::vector<std::set<SDL_Scancode>> aliases = {
+        {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT},
+        {SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL},
+        {SDL_SCANCODE_LALT, SDL_SCANCODE_RALT, SDL_SCANCODE_MODE},
+        {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER},
+        {SDL_SCANCODE_APPLICATION, SDL_SCANCODE_MENU},
+        {SDL_SCANCODE_INTERNATIONAL2, SDL_SCANCODE_LANG1},
+    };
+    for (const layouts::NamedLayout& layout : layouts::kAll) {
+        const KeyCodes codes = VirtualKeyCodes(layout.layout());
+        std::map<int, std::set<SDL_Scancode>> keysOfCode;
+        for (int position = 0; position < SDL_NUM_SCANCODES; ++position) {
+            if (codes[position] != 0) keysOfCode[codes[position]].insert(SDL_Scancode(position));
+        }
+        for (const auto& [code, keys] : keysOfCode) {
+            if (keys.size() < 2) continue;
+            bool alias = false;
+            for (const auto& group : aliases) {
+                alias = alias || std::includes(group.begin(), group.end(), keys.begin(), keys.end());
+            }
+            std::string names;
+            for (SDL_Scancode key : keys) names += std::string(" ") + SDL_GetScancodeName(key) + "(" + std::to_string(key) + ")";
+            EXPECT_TRUE(alias) << layout.name << ": code " << code << " shared by" << names;
+        }
     }
 }
 
 TEST(SdlKeys, EveryKeyOfAPcKeyboardHasACodeFromOneTo255) {
-    // Whatever the layout makes of a key (here: nothing), each key of the main block, the
-    // function rows, the keypad and the modifiers still ends "wait for any key".
+    // Whatever the layout makes of a key (also: nothing), each key of the main block, the
+    // function rows, the keypad, the modifiers and the Japanese, Korean and Brazilian keyboards'
+    // own keys still ends "wait for any key".
     const SDL_Scancode blocks[][2] = {
         {SDL_SCANCODE_A, SDL_SCANCODE_APPLICATION},
         {SDL_SCANCODE_F13, SDL_SCANCODE_F24},
+        {SDL_SCANCODE_KP_COMMA, SDL_SCANCODE_KP_COMMA},
+        {SDL_SCANCODE_INTERNATIONAL1, SDL_SCANCODE_INTERNATIONAL5},
+        {SDL_SCANCODE_LANG1, SDL_SCANCODE_LANG2},
         {SDL_SCANCODE_LCTRL, SDL_SCANCODE_RGUI},
     };
-    for (const auto& block : blocks) {
-        for (int position = block[0]; position <= block[1]; ++position) {
-            const int code = VirtualKeyCode(SDLK_UNKNOWN, SDL_Scancode(position));
-            EXPECT_TRUE(code >= 1 && code <= 255) << SDL_GetScancodeName(SDL_Scancode(position)) << ": " << code;
+    KeyLayout nothing{};
+    std::vector<std::pair<const char*, KeyLayout>> cases = {{"no symbols", nothing}};
+    for (const layouts::NamedLayout& layout : layouts::kAll) cases.emplace_back(layout.name, layout.layout());
+    for (const auto& [name, layout] : cases) {
+        const KeyCodes codes = VirtualKeyCodes(layout);
+        for (const auto& block : blocks) {
+            for (int position = block[0]; position <= block[1]; ++position) {
+                const int code = codes[position];
+                EXPECT_TRUE(code >= 1 && code <= 255)
+                    << name << ": " << SDL_GetScancodeName(SDL_Scancode(position)) << " (" << position << "): " << code;
+            }
         }
     }
+}
+
+// A key held while the user switches layouts goes up with the code it went down with; its
+// auto-repeats keep that code too.
+TEST(SdlKeys, AKeyHeldAcrossALayoutSwitchIsReleasedWithItsCode) {
+    KeyTranslator keys;
+    keys.SetLayout(layouts::Us());
+    EXPECT_EQ(keys.Press(SDL_SCANCODE_A, false), 65);
+    keys.SetLayout(layouts::French());
+    EXPECT_EQ(keys.Press(SDL_SCANCODE_A, true), 65);
+    EXPECT_EQ(keys.Release(SDL_SCANCODE_A), 65);
+    // Pressed again, it is the new layout's Q; a release without a press gives the key's code.
+    EXPECT_EQ(keys.Press(SDL_SCANCODE_A, false), 81);
+    keys.ReleaseAll();
+    keys.SetLayout(layouts::Us());
+    EXPECT_EQ(keys.Release(SDL_SCANCODE_A), 65);
+    EXPECT_EQ(keys.Press(SDL_NUM_SCANCODES, false), 0);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A small program for the real-window test: known rectangles and a text in a 200x150
-// window titled "probe". Prints "key N" for each press of another key and "char N" for each
-// typed character; Space prints "space" and ends it with exit code 0.
+// window titled "probe". Prints "key N" for each press of another key, "char N" for each
+// typed character, and "held N ..." (or "held none") whenever the set of held keys changes;
+// Space prints "space" and ends it with exit code 0.
 #include <cstdio>
+#include <string>
 
 #include "platform/backends/backend.h"
 #include "platform/backends/sdl/sdl_backend.h"
@@ -12,6 +14,7 @@ namespace {
 
 void Body() {
     Graphics(200, 150);
+    std::string held = "none";
     for (;;) {
         Cls();
         SetColor(255, 0, 0);
@@ -28,6 +31,13 @@ void Body() {
         for (int character = GetChar(); character != 0; character = GetChar()) {
             std::printf("char %d\n", character);
         }
+        std::string nowHeld;
+        for (int key = 1; key < 256; ++key) {
+            if (KeyDown(key) != 0) nowHeld += (nowHeld.empty() ? "" : " ") + std::to_string(key);
+        }
+        if (nowHeld.empty()) nowHeld = "none";
+        if (nowHeld != held) std::printf("held %s\n", nowHeld.c_str());
+        held = nowHeld;
         std::fflush(stdout);
         if (KeyHit(Key::Space) > 0) {
             std::puts("space");
