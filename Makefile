@@ -14,7 +14,7 @@ PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build asan-build soak bench windows-under-load clean
+.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build asan-build soak release-build bench windows-under-load clean
 
 all: build
 
@@ -38,8 +38,8 @@ paddles: build
 
 # The whole suite, then the same tests and the soaks of both games under
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, then a short run of every
-# fuzz target.
-test: test-fast test-asan test-fuzz
+# fuzz target, then the release build of the programs and the benchmarks.
+test: test-fast test-asan test-fuzz release-build
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE soak
@@ -75,11 +75,15 @@ LOAD_RUNS ?= 10
 windows-under-load: build asan-build
 	bash tests/tools/real_windows_under_load.sh $(LOAD_RUNS) $(BUILD) $(ASAN_BUILD)
 
-# Release build of the benchmarks alone (with the pictures and map they load); prints one table,
-# then the real-window pacing rows under a virtual X server.
-bench: setup
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target benchmarks present_pacing
+# The programs and the benchmarks in the release configuration (with the pictures and map they
+# load), warnings as errors under CI: its optimiser finds warnings that the other builds miss.
+release-build: setup
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build build-bench -j $(JOBS) --target murkorb paddles benchmarks present_pacing
+
+# The release build; prints one table of benchmarks, then the real-window pacing rows under a
+# virtual X server.
+bench: release-build
 	build-bench/bin/benchmarks
 	bash bench/present_pacing.sh build-bench/bin/present_pacing
 
