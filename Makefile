@@ -13,6 +13,10 @@ PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-
            libbenchmark-dev python3 xvfb xdotool x11-xkb-utils libx11-dev libwayland-dev weston clang \
            libclang-rt-dev
 
+.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build asan-build soak release-build bench windows-under-load other-users-and-paths clean
+
+all: build
+
 # Installs the Debian packages that are missing: as root, or through sudo. A user who cannot
 # install them is told which packages to ask an administrator for.
 setup:
@@ -39,8 +43,8 @@ paddles: build
 
 # The whole suite, then the same tests and the soaks of both games under
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, then a short run of every
-# fuzz target.
-test: test-fast test-asan test-fuzz
+# fuzz target, then the release build of the programs and the benchmarks.
+test: test-fast test-asan test-fuzz release-build
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE soak
@@ -82,11 +86,15 @@ windows-under-load: build asan-build
 other-users-and-paths: setup
 	bash tests/tools/other_users_and_paths.sh $(JOBS)
 
-# Release build of the benchmarks alone (with the pictures and map they load); prints one table,
-# then the real-window pacing rows under a virtual X server.
-bench: setup
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target benchmarks present_pacing
+# The programs and the benchmarks in the release configuration (with the pictures and map they
+# load), warnings as errors under CI: its optimiser finds warnings that the other builds miss.
+release-build: setup
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build build-bench -j $(JOBS) --target murkorb paddles benchmarks present_pacing
+
+# The release build; prints one table of benchmarks, then the real-window pacing rows under a
+# virtual X server.
+bench: release-build
 	build-bench/bin/benchmarks
 	bash bench/present_pacing.sh build-bench/bin/present_pacing
 

@@ -28,6 +28,13 @@ void DrawBanner(const std::u16string& title, const std::u16string& line) {
     DrawText(u"ESC -> Menu", 50, 400);
 }
 
+// A label with a number after it, joined by appending to the label: GCC 12 at -O3 misjudges
+// `u":" + ToText(n)`, which inserts the label in front of the number, as an overlapping copy.
+std::u16string Labelled(std::u16string label, int number) {
+    label += ToText(number);
+    return label;
+}
+
 }  // namespace
 
 void DrawHud() {
@@ -39,10 +46,10 @@ void DrawHud() {
     // last filtered stretch, so only a change of cell filters again.
     DrawImageRect(SpriteImage, 0, 0, kSkyBarWidth, kSkyBarHeight, skyFrame);
     DrawImage(TileImage, 10, 10, 2);
-    DrawText(u":" + ToText(CurrentPlayer->diamonds), 20, 8);
+    DrawText(Labelled(u":", CurrentPlayer->diamonds), 20, 8);
     DrawImage(SpriteImage, ScreenWidth - 150, 8, 16);
-    DrawText(u":" + ToText(MurklerCount), ScreenWidth - 140, 10);
-    DrawText(u"Day: " + ToText(DayNumber), ScreenWidth - 80, 10);
+    DrawText(Labelled(u":", MurklerCount), ScreenWidth - 140, 10);
+    DrawText(Labelled(u"Day: ", DayNumber), ScreenWidth - 80, 10);
     DrawText(u"Ticker:" + TickerText, 60, 8);
 
     if (CurrentPlayer->kind == KindMurkler) {

@@ -2,6 +2,7 @@
 // <out>/paddles-play.png (play with power-ups on the field) and <out>/paddles-winner.png.
 // Usage: paddles_screenshots <powerup.png> <out dir>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -31,10 +32,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = std::filesystem::absolute(argv[2]);
     std::filesystem::create_directories(out);
 
-    // The game loads "powerup.png" from the working directory.
-    const std::filesystem::path work =
-        std::filesystem::temp_directory_path() / "paddles_screenshots";
-    std::filesystem::create_directories(work);
+    // The game loads "powerup.png" from the working directory: a new folder for each run, so
+    // that runs side by side (the test suite's and a developer's) do not remove each other's.
+    std::string workTemplate =
+        (std::filesystem::temp_directory_path() / "paddles_screenshots.XXXXXX").string();
+    if (!mkdtemp(workTemplate.data())) {
+        std::perror("paddles_screenshots: cannot make a working folder");
+        return 1;
+    }
+    const std::filesystem::path work = workTemplate;
     std::filesystem::copy_file(picture, work / "powerup.png",
                                std::filesystem::copy_options::overwrite_existing);
     std::filesystem::current_path(work);
@@ -45,13 +51,13 @@ int main(int argc, char** argv) {
     scenario.Hold(300, 600, Key::Up);
     for (uint32_t t = 5000; t < 3'600'000; t += 5000) scenario.Press(t, Key::Space);
     bool shot = false;
+    bool playSaved = false;
     scenario.onPresent = [&](int) {
         if (shot || !WorthShowing()) return;
         shot = true;
-        if (!SavePng((out / "paddles-play.png").string(), CanvasWidth(), CanvasHeight(),
-                     CanvasPixels())) {
-            std::fprintf(stderr, "cannot write %s\n", (out / "paddles-play.png").c_str());
-        }
+        playSaved = SavePng((out / "paddles-play.png").string(), CanvasWidth(), CanvasHeight(),
+                            CanvasPixels());
+        if (!playSaved) std::fprintf(stderr, "cannot write %s\n", (out / "paddles-play.png").c_str());
     };
     const headless::Result result = headless::Run(scenario, GameMain);
     std::filesystem::current_path(out);
@@ -62,6 +68,7 @@ int main(int argc, char** argv) {
                      result.exitCode);
         return 1;
     }
+    if (!playSaved) return 1;
     if (!headless::SaveFrame(result.lastFrame, (out / "paddles-winner.png").string())) {
         std::fprintf(stderr, "cannot write %s\n", (out / "paddles-winner.png").c_str());
         return 1;
