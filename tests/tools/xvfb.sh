@@ -16,6 +16,11 @@
 #                                   WINDOW (as when the session ends); checks that the program
 #                                   ends with exit code 1 and the one line on its standard
 #                                   error (the file ERRORS) that names the display
+#   xvfb_check_signals CASE PID     the running program ignores SIGPIPE (so that a write to a
+#                                   lost display's connection fails instead of ending it
+#                                   silently), and SIGINT and SIGTERM still end it: neither is
+#                                   caught, SIGTERM is not ignored (a program started in the
+#                                   background by a script ignores SIGINT from its start)
 #   fail MESSAGE...                 report a failed check and count it in $failures
 #
 # A caller without Xvfb or xdotool can skip: xvfb_available || exit 77
@@ -155,6 +160,22 @@ xvfb_cut_connection() {
     [ "$XVFB_EXIT_CODE" = 1 ] || fail "$case: exit code $XVFB_EXIT_CODE after losing the display"
     local expected="$name: lost the connection to the display $DISPLAY"
     [ "$(cat "$errors")" = "$expected" ] || fail "$case: standard error is \"$(cat "$errors")\", not \"$expected\""
+}
+
+xvfb_check_signals() {
+    local case=$1 pid=$2 ignored caught
+    ignored=$(awk '/^SigIgn:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+    caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+    if [ -z "$ignored" ] || [ -z "$caught" ]; then
+        fail "$case: no signal masks for process $pid"
+        return 1
+    fi
+    # Signal N is bit N-1: SIGINT 2, SIGPIPE 13, SIGTERM 15.
+    local sigint=$((1 << 1)) sigpipe=$((1 << 12)) sigterm=$((1 << 14))
+    ((0x$ignored & sigpipe)) || fail "$case: SIGPIPE is not ignored (SigIgn $ignored)"
+    ((0x$ignored & sigterm)) && fail "$case: SIGTERM is ignored (SigIgn $ignored)"
+    ((0x$caught & (sigint | sigterm))) && fail "$case: SIGINT or SIGTERM is caught (SigCgt $caught)"
+    return 0
 }
 
 fail() {

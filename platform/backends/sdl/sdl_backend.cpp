@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -71,6 +72,10 @@ public:
         CloseWindow();
         // Leave SIGINT and SIGTERM alone, so that Ctrl+C in a terminal ends the program.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // A write to a connection that the display server has closed would raise SIGPIPE,
+        // which ends the program silently before the connection's loss can be reported
+        // (WatchDisplayConnection); ignored, the write fails and the loss is reported.
+        std::signal(SIGPIPE, SIG_IGN);
         if (!ChooseVideoDriver(error)) return false;
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
