@@ -19,9 +19,9 @@ chmod 755 "$work"  # reachable by the unprivileged user of the permission cases
 frame="$work/frame.ppm"
 trap 'rm -rf "$work"; xvfb_cleanup' EXIT
 # A sanitizer build's report must not pass for the programs' own exit code 1. Leaks are
-# checked, except those of the system's libraries behind SDL (lsan.supp).
+# checked, except those of the system's libraries behind SDL (tests/tools/lsan.supp).
 export ASAN_OPTIONS=detect_leaks=1:exitcode=86 UBSAN_OPTIONS=exitcode=87
-export LSAN_OPTIONS=suppressions=$(realpath "$HERE/lsan.supp"):print_suppressions=0
+export LSAN_OPTIONS=suppressions=$(realpath "$HERE/../tools/lsan.supp"):print_suppressions=0
 # SDL unloads the GL driver as it quits, before the leak check, and what the driver's own
 # data held would then count as leaked: a sanitizer build's programs keep the driver loaded.
 keep_loaded=()

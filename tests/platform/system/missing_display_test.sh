@@ -11,8 +11,10 @@ fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
-# A sanitizer build's report must not pass for the programs' own exit code 1.
+# A sanitizer build's report must not pass for the programs' own exit code 1. Leaks are
+# checked, except those of the system's libraries behind SDL.
 export ASAN_OPTIONS=detect_leaks=1:exitcode=86 UBSAN_OPTIONS=exitcode=87
+export LSAN_OPTIONS=suppressions=$(realpath "$(dirname "$0")/../../tools/lsan.supp"):print_suppressions=0
 
 # An X display number with no server: no socket (a file or an abstract one) and no lock.
 free_display() {
