@@ -128,7 +128,7 @@ xvfb_launch game_pid "$PADDLES" 2>"$errors"
 window=$(xvfb_wait_window Paddles 20)
 if [ -n "$window" ] && xvfb_wait_until 20 prompt_shown; then
     xvfb_check_signals paddles "$game_pid"
-    xvfb_cut_connection "display lost at the question" "$window" "$game_pid" "$errors" paddles
+    xvfb_cut_connection "display lost at the question" Paddles "$game_pid" "$errors" paddles
 else
     fail "display lost: no question shown"
 fi

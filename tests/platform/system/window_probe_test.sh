@@ -117,7 +117,7 @@ errors=$(mktemp)
 xvfb_launch probe_pid "$PROBE" >/dev/null 2>"$errors"
 window=$(xvfb_wait_window probe 20)
 if [ -n "$window" ]; then
-    xvfb_cut_connection "display lost" "$window" "$probe_pid" "$errors" window_probe
+    xvfb_cut_connection "display lost" probe "$probe_pid" "$errors" window_probe
 else
     fail "display lost: no window titled probe"
 fi
