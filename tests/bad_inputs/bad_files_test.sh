@@ -19,10 +19,11 @@ chmod 755 "$work"  # reachable by the unprivileged user of the permission cases
 frame="$work/frame.ppm"
 trap 'rm -rf "$work"; xvfb_cleanup' EXIT
 # A sanitizer build's report must not pass for the programs' own exit code 1. Leaks are
-# checked, except those of the system's libraries behind SDL (lsan.supp). The suppression file
-# is read from the test's own folder, which every user of the test can read, whatever folder
-# the checkout lies in; the sanitizer's options take a quoted value, so any path does.
-cp "$HERE/lsan.supp" "$work/lsan.supp"
+# checked, except those of the system's libraries behind SDL (tests/tools/lsan.supp). The
+# suppression file is read from a copy in the test's own folder, which every user of the test
+# can read, whatever folder the checkout lies in; the sanitizer's options take a quoted value,
+# so any path does.
+cp "$HERE/../tools/lsan.supp" "$work/lsan.supp"
 chmod 644 "$work/lsan.supp"
 export ASAN_OPTIONS=detect_leaks=1:exitcode=86 UBSAN_OPTIONS=exitcode=87
 export LSAN_OPTIONS="suppressions=\"$work/lsan.supp\":print_suppressions=0"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The paddle game itself in a real window under a virtual X server: the question answered
 # with the main-row 1, the keypad's 1, a letter, an F-key and Escape; the computer on the
-# left, two persons, Escape in play, a keypad key leaving the winner screen, and the display
-# going away.
+# left, two persons, Escape in play, a keypad key leaving the winner screen, the signals it
+# ignores, and the display going away.
 # Usage: real_window_test.sh PADDLES XCAPTURE FRAME_FACTS
 set -u
 PADDLES=$1
@@ -127,7 +127,8 @@ errors=$(mktemp)
 xvfb_launch game_pid "$PADDLES" 2>"$errors"
 window=$(xvfb_wait_window Paddles 20)
 if [ -n "$window" ] && xvfb_wait_until 20 prompt_shown; then
-    xvfb_cut_connection "display lost at the question" "$window" "$game_pid" "$errors" paddles
+    xvfb_check_signals paddles "$game_pid"
+    xvfb_cut_connection "display lost at the question" Paddles "$game_pid" "$errors" paddles
 else
     fail "display lost: no question shown"
 fi

@@ -11,11 +11,16 @@
 #   xvfb_wait_exit PID [SECS]       wait for a started program to end; its exit code in
 #                                   XVFB_EXIT_CODE; fails when it is still running after SECS
 #   xvfb_capture ARGS...            run the xcapture tool ($XCAPTURE) with ARGS
-#   xvfb_cut_connection CASE WINDOW PID ERRORS NAME
-#                                   the server drops the connection of the program that owns
-#                                   WINDOW (as when the session ends); checks that the program
-#                                   ends with exit code 1 and the one line on its standard
-#                                   error (the file ERRORS) that names the display
+#   xvfb_cut_connection CASE TITLE PID ERRORS NAME
+#                                   the server drops the connection of the program whose
+#                                   window is named TITLE (as when the session ends); checks
+#                                   that the program ends with exit code 1 and the one line on
+#                                   its standard error (the file ERRORS) that names the display
+#   xvfb_check_signals CASE PID     the running program ignores SIGPIPE (so that a write to a
+#                                   lost display's connection fails instead of ending it
+#                                   silently), and SIGINT and SIGTERM still end it: neither is
+#                                   caught, SIGTERM is not ignored (a program started in the
+#                                   background by a script ignores SIGINT from its start)
 #   fail MESSAGE...                 report a failed check and count it in $failures
 #
 # A caller without Xvfb or xdotool can skip: xvfb_available || exit 77
@@ -141,11 +146,15 @@ xvfb_wait_exit() {
 }
 
 xvfb_cut_connection() {
-    local case=$1 window=$2 pid=$3 errors=$4 name=$5 try
-    # As with focusing, a starved xdotool is given three tries; the program's end decides.
+    local case=$1 title=$2 pid=$3 errors=$4 name=$5 try
+    # The window is looked up on each try: a starting program's first window can be replaced
+    # by another (SDL recreates it for its renderer), and the server refuses to drop a client
+    # by a window that is gone. As with focusing, a starved xdotool is given three tries too;
+    # the program's end decides.
     for try in 1 2 3; do
-        timeout 10 xdotool windowkill "$window" && break
+        xvfb_find_window "$title" && timeout 10 xdotool windowkill "$XVFB_WINDOW" && break
         kill -0 "$pid" 2>/dev/null || break
+        sleep 0.5
     done
     if ! xvfb_wait_exit "$pid" 20; then
         fail "$case: still running 20 s after losing the display"
@@ -155,6 +164,22 @@ xvfb_cut_connection() {
     [ "$XVFB_EXIT_CODE" = 1 ] || fail "$case: exit code $XVFB_EXIT_CODE after losing the display"
     local expected="$name: lost the connection to the display $DISPLAY"
     [ "$(cat "$errors")" = "$expected" ] || fail "$case: standard error is \"$(cat "$errors")\", not \"$expected\""
+}
+
+xvfb_check_signals() {
+    local case=$1 pid=$2 ignored caught
+    ignored=$(awk '/^SigIgn:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+    caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+    if [ -z "$ignored" ] || [ -z "$caught" ]; then
+        fail "$case: no signal masks for process $pid"
+        return 1
+    fi
+    # Signal N is bit N-1: SIGINT 2, SIGPIPE 13, SIGTERM 15.
+    local sigint=$((1 << 1)) sigpipe=$((1 << 12)) sigterm=$((1 << 14))
+    ((0x$ignored & sigpipe)) || fail "$case: SIGPIPE is not ignored (SigIgn $ignored)"
+    ((0x$ignored & sigterm)) && fail "$case: SIGTERM is ignored (SigIgn $ignored)"
+    ((0x$caught & (sigint | sigterm))) && fail "$case: SIGINT or SIGTERM is caught (SigCgt $caught)"
+    return 0
 }
 
 fail() {

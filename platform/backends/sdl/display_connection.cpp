@@ -12,6 +12,27 @@
 
 namespace {
 
+// Where the display comes from: SDL_VIDEODRIVER, DISPLAY or WAYLAND_DISPLAY, in that order.
+enum class DisplaySource { kNone, kVideoDriverVariable, kX11, kWayland };
+
+// An environment variable's value; null when it is unset or empty (an empty DISPLAY or
+// WAYLAND_DISPLAY names no display).
+const char* NonEmptyEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0' ? value : nullptr;
+}
+
+DisplaySource ChosenDisplaySource() {
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr) return DisplaySource::kVideoDriverVariable;
+    if (NonEmptyEnv("DISPLAY") != nullptr) return DisplaySource::kX11;
+    if (NonEmptyEnv("WAYLAND_DISPLAY") != nullptr) return DisplaySource::kWayland;
+    return DisplaySource::kNone;
+}
+
+std::string CannotReach(const char* displayName) {
+    return std::string("cannot reach the display ") + displayName;
+}
+
 [[noreturn]] void EndForLostDisplay(const std::string& displayName) {
     // One write, so that the line stays whole; _exit, so that nothing touches the connection.
     const std::string line = std::string(program_invocation_short_name) +
@@ -23,6 +44,53 @@ namespace {
 int OnXConnectionLost(Display* display) { EndForLostDisplay(DisplayString(display)); }
 
 }  // namespace
+
+bool ChooseVideoDriver(std::string& error) {
+    switch (ChosenDisplaySource()) {
+        case DisplaySource::kVideoDriverVariable: return true;
+        case DisplaySource::kX11: SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11"); return true;
+        case DisplaySource::kWayland: {
+            // libwayland looks for a relative name in XDG_RUNTIME_DIR, and without that folder
+            // it would print a line of its own before failing.
+            const char* name = NonEmptyEnv("WAYLAND_DISPLAY");
+            const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+            if (name[0] != '/' && (runtimeDir == nullptr || runtimeDir[0] != '/')) {
+                error = CannotReach(name) + " (XDG_RUNTIME_DIR is not set)";
+                return false;
+            }
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+            return true;
+        }
+        case DisplaySource::kNone: break;
+    }
+    error = "no display (DISPLAY is not set)";
+    return false;
+}
+
+std::string WhyVideoDidNotStart() {
+    // SDL says only that the driver is "not available", as if it were not installed. Connect
+    // once more to tell a display that does not answer from any other failure. (Only here,
+    // after the failure: a connection of our own before SDL's would be the server's only
+    // client for a moment, and a server that resets when its last client leaves could then
+    // refuse SDL's.)
+    const std::string sdlError = SDL_GetError();
+    switch (ChosenDisplaySource()) {
+        case DisplaySource::kX11: {
+            Display* display = XOpenDisplay(nullptr);
+            if (display == nullptr) return CannotReach(NonEmptyEnv("DISPLAY"));
+            XCloseDisplay(display);
+            break;
+        }
+        case DisplaySource::kWayland: {
+            wl_display* display = wl_display_connect(nullptr);
+            if (display == nullptr) return CannotReach(NonEmptyEnv("WAYLAND_DISPLAY"));
+            wl_display_disconnect(display);
+            break;
+        }
+        default: break;
+    }
+    return sdlError;
+}
 
 void WatchDisplayConnection() {
     const char* driver = SDL_GetCurrentVideoDriver();

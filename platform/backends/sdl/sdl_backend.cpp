@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -46,21 +47,6 @@ void PostUtf8(const char* text) {
     }
 }
 
-// Without a display SDL would fall back to an invisible off-screen driver and the program
-// would run unseen; unless a driver is chosen through SDL_VIDEODRIVER, take the display's.
-bool ChooseVideoDriver(std::string& error) {
-    if (std::getenv("SDL_VIDEODRIVER") != nullptr) return true;
-    if (std::getenv("DISPLAY") != nullptr) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    } else if (std::getenv("WAYLAND_DISPLAY") != nullptr) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
-    } else {
-        error = "no display (DISPLAY is not set)";
-        return false;
-    }
-    return true;
-}
-
 class SdlBackend : public Backend {
 public:
     explicit SdlBackend(std::string title) : title_(std::move(title)) {}
@@ -71,9 +57,13 @@ public:
         CloseWindow();
         // Leave SIGINT and SIGTERM alone, so that Ctrl+C in a terminal ends the program.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // A write to a connection that the display server has closed would raise SIGPIPE,
+        // which ends the program silently before the connection's loss can be reported
+        // (WatchDisplayConnection); ignored, the write fails and the loss is reported.
+        std::signal(SIGPIPE, SIG_IGN);
         if (!ChooseVideoDriver(error)) return false;
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            error = SDL_GetError();
+            error = WhyVideoDidNotStart();
             return false;
         }
         WatchDisplayConnection();

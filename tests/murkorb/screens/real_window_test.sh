@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The day/night game itself in a real window under a virtual X server: the menu, a game,
-# pause, resume, the end by Escape, and a start without its map.
+# The day/night game itself in a real window under a virtual X server: the signals it
+# ignores, the menu, a game, pause, resume, the end by Escape, and a start without its map.
 # Usage: real_window_test.sh MURKORB XCAPTURE
 set -u
 MURKORB=$1
@@ -22,6 +22,7 @@ window=$(xvfb_wait_window Murkorb "$WAIT")
 if [ -z "$window" ]; then
     fail "no window titled Murkorb"
 else
+    xvfb_check_signals murkorb "$game_pid"
     xvfb_wait_until "$WAIT" fresh_menu ||
         fail "menu: corner red $RED_CORNER, title white $TITLE_WHITE, paused lines $PAUSED_LINES"
     hold_until Return "$WAIT" in_play ||

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The probe in a real window under a virtual X server: its pixels, closing the window,
-# Space ending it, a start without any display, and a display that goes away.
+# Space ending it, a start without any display, the signals it ignores, and a display that
+# goes away.
 # Usage: window_probe_test.sh PROBE XCAPTURE
 set -u
 PROBE=$1
@@ -26,6 +27,7 @@ if [ -z "$window" ]; then
     fail "no window titled probe; the probe is $(kill -0 "$probe_pid" 2>/dev/null && echo running || echo gone)"
     exit 1
 fi
+xvfb_check_signals probe "$probe_pid"
 
 # The expected pixels: red 10,10 20x20, green 50,20 30x10, black elsewhere.
 expected="10,10 FF0000
@@ -115,7 +117,7 @@ errors=$(mktemp)
 xvfb_launch probe_pid "$PROBE" >/dev/null 2>"$errors"
 window=$(xvfb_wait_window probe 20)
 if [ -n "$window" ]; then
-    xvfb_cut_connection "display lost" "$window" "$probe_pid" "$errors" window_probe
+    xvfb_cut_connection "display lost" probe "$probe_pid" "$errors" window_probe
 else
     fail "display lost: no window titled probe"
 fi
