@@ -5,9 +5,10 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
-ifdef CI
-CMAKE_FLAGS += -DWERROR=ON
-endif
+# Warnings are errors under CI (CI=true, as CI services set it) and not elsewhere. Every
+# configure passes the choice, so that a build folder does not keep an earlier one in its cache.
+WERROR ?= $(if $(filter true 1 yes,$(CI)),ON,OFF)
+CONFIGURE_FLAGS = -DWERROR=$(WERROR) $(CMAKE_FLAGS)
 
 PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev \
            libbenchmark-dev python3 xvfb xdotool x11-xkb-utils libx11-dev libwayland-dev weston clang \
@@ -25,14 +26,14 @@ setup:
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then sudo=; elif command -v sudo >/dev/null; then sudo=sudo; else sudo=none; fi; \
 	  if [ "$$sudo" != none ]; then echo "Installing: $$missing"; fi; \
-	  if [ "$$sudo" = none ] || ! { $$sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -qq $$missing; }; then \
+	  if [ "$$sudo" = none ] || ! { $$sudo apt-get update -qq && $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; }; then \
 	    echo "make: these packages are missing and could not be installed: $$missing; ask an administrator to run: apt-get install $$missing" >&2; \
 	    exit 1; \
 	  fi; \
 	fi
 
 build: setup
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CONFIGURE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -51,7 +52,7 @@ test-fast: build
 
 # Optimised, so that the soaks fit in CI's time.
 asan-build: setup
-	cmake -S . -B $(ASAN_BUILD) -DSANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(ASAN_BUILD) -DSANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 test-asan: asan-build
@@ -63,7 +64,7 @@ soak: asan-build
 
 # The fuzz targets need clang and a build folder of their own.
 fuzz-build: setup
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON $(CONFIGURE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 
 # A bounded number of executions per target, from the committed seeds.
@@ -86,11 +87,11 @@ windows-under-load: build asan-build
 other-users-and-paths: setup
 	bash tests/tools/other_users_and_paths.sh $(JOBS)
 
-# The programs and the benchmarks in the release configuration (with the pictures and map they
-# load), warnings as errors under CI: its optimiser finds warnings that the other builds miss.
+# Every target of the release configuration (the programs, the benchmarks, the tests and the
+# tools), warnings as errors under CI: its optimiser finds warnings that the other builds miss.
 release-build: setup
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON $(CMAKE_FLAGS)
-	cmake --build build-bench -j $(JOBS) --target murkorb paddles benchmarks present_pacing
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON $(CONFIGURE_FLAGS)
+	cmake --build build-bench -j $(JOBS)
 
 # The release build; prints one table of benchmarks, then the real-window pacing rows under a
 # virtual X server.

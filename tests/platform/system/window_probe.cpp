@@ -33,7 +33,9 @@ void Body() {
         }
         std::string nowHeld;
         for (int key = 1; key < 256; ++key) {
-            if (KeyDown(key) != 0) nowHeld += (nowHeld.empty() ? "" : " ") + std::to_string(key);
+            if (KeyDown(key) == 0) continue;
+            if (!nowHeld.empty()) nowHeld += ' ';
+            nowHeld += std::to_string(key);
         }
         if (nowHeld.empty()) nowHeld = "none";
         if (nowHeld != held) std::printf("held %s\n", nowHeld.c_str());

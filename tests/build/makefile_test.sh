@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The Makefile's choices, read from what it would run (make -n) and, for the package set-up,
+# from what stand-ins for id, sudo and apt-get see: warnings are errors exactly when CI says
+# so, every configure states the choice, the release step builds every target, and apt-get
+# runs without questions also through sudo (whose environment reset drops variables).
+# Usage: makefile_test.sh MAKEFILE
+set -u
+makefile=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# The cmake configure lines that `make -n TARGET VARIABLES...` prints, CI unset in the
+# environment unless given.
+configure_lines() {
+    (cd "$work" && env -u CI -u WERROR -u CMAKE_FLAGS make --no-print-directory -n -f "$makefile" "$@") |
+        grep '^cmake -S '
+}
+
+# case | make target and variables | what each configure line must hold | what none may hold
+cases=(
+    "CI unset|build asan-build fuzz-build release-build|-DWERROR=OFF|-DWERROR=ON"
+    "CI=true|build asan-build fuzz-build release-build CI=true|-DWERROR=ON|-DWERROR=OFF"
+    "CI=false|build asan-build fuzz-build release-build CI=false|-DWERROR=OFF|-DWERROR=ON"
+    "CI=true with CMAKE_FLAGS|build release-build CI=true CMAKE_FLAGS=-DEXTRA=1|-DWERROR=ON -DEXTRA=1|-DWERROR=OFF"
+    "CI=true, WERROR=OFF asked for|build CI=true WERROR=OFF|-DWERROR=OFF|-DWERROR=ON"
+)
+for row in "${cases[@]}"; do
+    IFS='|' read -r name arguments must must_not <<<"$row"
+    read -r -a words <<<"$arguments"
+    lines=$(configure_lines "${words[@]}")
+    [ -n "$lines" ] || { fail "$name: no configure line"; continue; }
+    while IFS= read -r line; do
+        for word in $must; do
+            [[ " $line " == *" $word "* ]] || fail "$name: \"$line\" lacks $word"
+        done
+        [[ " $line " == *" $must_not "* ]] && fail "$name: \"$line\" holds $must_not"
+    done <<<"$lines"
+    targets=$(printf '%s\n' "${words[@]}" | grep -vc =)
+    [ "$(wc -l <<<"$lines")" = "$targets" ] || fail "$name: $(wc -l <<<"$lines") configure lines for $targets targets"
+done
+# The same from the environment, as .ci/run sets it.
+lines=$(cd "$work" && CI=true make --no-print-directory -n -f "$makefile" build | grep '^cmake -S ')
+[[ "$lines" == *" -DWERROR=ON"* ]] || fail "CI=true in the environment: $lines"
+
+# The release step builds the whole configuration, not a list of targets.
+release_build=$(cd "$work" && make --no-print-directory -n -f "$makefile" release-build | grep '^cmake --build ')
+[ -n "$release_build" ] || fail "release-build runs no cmake --build"
+[[ "$release_build" == *--target* ]] && fail "release-build builds only some targets: $release_build"
+
+# Package set-up: stand-ins for id (the user), sudo (runs the command with a reset
+# environment, as sudo does) and apt-get (records what it was asked and DEBIAN_FRONTEND).
+mkdir "$work/bin"
+cat >"$work/bin/id" <<'STUB'
+#!/bin/sh
+[ "$1" = -u ] && echo "$FAKE_UID"
+STUB
+cat >"$work/bin/sudo" <<'STUB'
+#!/bin/sh
+exec env -i PATH="$PATH" APT_LOG="$APT_LOG" "$@"
+STUB
+cat >"$work/bin/apt-get" <<'STUB'
+#!/bin/sh
+echo "$1 DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-unset}" >>"$APT_LOG"
+STUB
+chmod +x "$work/bin/"*
+for uid in 0 1000; do
+    log="$work/apt.$uid"
+    (cd "$work" && FAKE_UID=$uid APT_LOG="$log" PATH="$work/bin:$PATH" \
+        make --no-print-directory -s -f "$makefile" setup PACKAGES=no-such-package-here) >/dev/null 2>&1 ||
+        fail "user $uid: setup failed"
+    grep -qx "install DEBIAN_FRONTEND=noninteractive" "$log" 2>/dev/null ||
+        fail "user $uid: apt-get install ran with $(grep '^install' "$log" 2>/dev/null || echo 'no install')"
+done
+
+[ "$failures" = 0 ] && echo "Makefile: all checks passed"
+exit $((failures > 0))
