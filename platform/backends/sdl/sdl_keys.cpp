@@ -1,10 +1,15 @@
 #include "platform/backends/sdl/sdl_keys.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "platform/input.h"
 
 namespace {
+
+// Every code is below this: the codes a layout has taken are kept in an array of this size.
+constexpr int kCodeCount = 256;
 
 // A run of consecutive scancodes with consecutive key codes.
 struct KeyRun {
@@ -13,7 +18,8 @@ struct KeyRun {
     int code;  // the key code of `first`
 };
 
-// The conventional virtual key codes of a PC keyboard's keys, by position.
+// The conventional virtual key codes of a PC keyboard's letters, digits and named keys, by
+// position (the punctuation keys follow below).
 constexpr KeyRun kKeys[] = {
     {SDL_SCANCODE_A, SDL_SCANCODE_Z, Key::A},
     {SDL_SCANCODE_1, SDL_SCANCODE_9, Key::Digit(1)},
@@ -23,18 +29,6 @@ constexpr KeyRun kKeys[] = {
     {SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_BACKSPACE, 8},
     {SDL_SCANCODE_TAB, SDL_SCANCODE_TAB, 9},
     {SDL_SCANCODE_SPACE, SDL_SCANCODE_SPACE, Key::Space},
-    {SDL_SCANCODE_MINUS, SDL_SCANCODE_MINUS, 189},
-    {SDL_SCANCODE_EQUALS, SDL_SCANCODE_EQUALS, 187},
-    {SDL_SCANCODE_LEFTBRACKET, SDL_SCANCODE_LEFTBRACKET, 219},
-    {SDL_SCANCODE_RIGHTBRACKET, SDL_SCANCODE_RIGHTBRACKET, 221},
-    {SDL_SCANCODE_BACKSLASH, SDL_SCANCODE_BACKSLASH, 220},
-    {SDL_SCANCODE_NONUSHASH, SDL_SCANCODE_NONUSHASH, 220},  // where ISO keyboards have it
-    {SDL_SCANCODE_SEMICOLON, SDL_SCANCODE_SEMICOLON, 186},
-    {SDL_SCANCODE_APOSTROPHE, SDL_SCANCODE_APOSTROPHE, 222},
-    {SDL_SCANCODE_GRAVE, SDL_SCANCODE_GRAVE, 192},
-    {SDL_SCANCODE_COMMA, SDL_SCANCODE_COMMA, 188},
-    {SDL_SCANCODE_PERIOD, SDL_SCANCODE_PERIOD, 190},
-    {SDL_SCANCODE_SLASH, SDL_SCANCODE_SLASH, 191},
     {SDL_SCANCODE_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, 20},
     {SDL_SCANCODE_F1, SDL_SCANCODE_F12, 112},
     {SDL_SCANCODE_PRINTSCREEN, SDL_SCANCODE_PRINTSCREEN, 44},
@@ -59,7 +53,6 @@ constexpr KeyRun kKeys[] = {
     {SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_9, 97},
     {SDL_SCANCODE_KP_0, SDL_SCANCODE_KP_0, 96},
     {SDL_SCANCODE_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, 110},
-    {SDL_SCANCODE_NONUSBACKSLASH, SDL_SCANCODE_NONUSBACKSLASH, 226},
     {SDL_SCANCODE_APPLICATION, SDL_SCANCODE_APPLICATION, 93},
     {SDL_SCANCODE_F13, SDL_SCANCODE_F24, 124},
     {SDL_SCANCODE_MENU, SDL_SCANCODE_MENU, 93},
@@ -71,78 +64,111 @@ constexpr KeyRun kKeys[] = {
     {SDL_SCANCODE_RSHIFT, SDL_SCANCODE_RSHIFT, Key::Shift},
     {SDL_SCANCODE_RALT, SDL_SCANCODE_RALT, 18},
     {SDL_SCANCODE_RGUI, SDL_SCANCODE_RGUI, 92},
-    {SDL_SCANCODE_MODE, SDL_SCANCODE_MODE, 18},  // AltGr on some layouts
+    {SDL_SCANCODE_MODE, SDL_SCANCODE_MODE, 18},                       // AltGr on some layouts
     {SDL_SCANCODE_KP_COMMA, SDL_SCANCODE_KP_COMMA, 194},              // Brazilian keypad separator
-    {SDL_SCANCODE_INTERNATIONAL1, SDL_SCANCODE_INTERNATIONAL1, 193},  // Brazilian slash (see OwnCode)
     {SDL_SCANCODE_INTERNATIONAL2, SDL_SCANCODE_INTERNATIONAL2, 21},   // Hiragana/Katakana (Kana)
-    {SDL_SCANCODE_INTERNATIONAL3, SDL_SCANCODE_INTERNATIONAL3, 220},  // Yen
     {SDL_SCANCODE_INTERNATIONAL4, SDL_SCANCODE_INTERNATIONAL4, 28},   // Henkan (convert)
     {SDL_SCANCODE_INTERNATIONAL5, SDL_SCANCODE_INTERNATIONAL5, 29},   // Muhenkan (non-convert)
     {SDL_SCANCODE_LANG1, SDL_SCANCODE_LANG1, 21},                     // Hangul, the code of Kana
     {SDL_SCANCODE_LANG2, SDL_SCANCODE_LANG2, 25},                     // Hanja
 };
 
-int CodeAtPosition(SDL_Scancode position) {
+// The punctuation keys of a US keyboard, in the order of their places: each has its code there,
+// and a key of any layout that types one of its ASCII characters has that code.
+struct PunctuationKey {
+    SDL_Scancode position;
+    const char* characters;
+    int code;
+};
+
+constexpr PunctuationKey kPunctuationKeys[] = {
+    {SDL_SCANCODE_MINUS, "-", 189},       {SDL_SCANCODE_EQUALS, "=+", 187},   {SDL_SCANCODE_LEFTBRACKET, "[", 219},
+    {SDL_SCANCODE_RIGHTBRACKET, "]", 221}, {SDL_SCANCODE_BACKSLASH, "\\", 220}, {SDL_SCANCODE_SEMICOLON, ";", 186},
+    {SDL_SCANCODE_APOSTROPHE, "'", 222},   {SDL_SCANCODE_GRAVE, "`", 192},      {SDL_SCANCODE_COMMA, ",", 188},
+    {SDL_SCANCODE_PERIOD, ".", 190},       {SDL_SCANCODE_SLASH, "/", 191},
+};
+
+// The character keys that US keyboards lack, with the codes that the keyboards having them give
+// them whatever they type, in the order in which they claim codes: after all others, since SDL
+// gives them characters even on layouts for keyboards that lack them (Japanese ones have neither
+// ISO key).
+struct OwnCodeKey {
+    SDL_Scancode position;
+    int code;
+};
+
+constexpr OwnCodeKey kNonUsCharacterKeys[] = {
+    {SDL_SCANCODE_INTERNATIONAL1, 193},  // the Brazilian slash (ABNT C1), or Ro: kRoCode
+    {SDL_SCANCODE_INTERNATIONAL3, 220},  // Yen
+    {SDL_SCANCODE_NONUSBACKSLASH, 226},  // the ISO key beside left Shift
+    {SDL_SCANCODE_NONUSHASH, 220},       // the ISO key beside Enter
+};
+
+// The key beside right Shift is the Ro key of Japanese keyboards where it types a backslash.
+constexpr int kRoCode = 226;
+
+// The codes a character key takes when the one it wants is another key's: the punctuation keys'
+// codes in their order, then these further codes of that kind.
+constexpr int kFurtherSpareCodes[] = {223, 226, 225, 227, 228, 230, 233, 234, 235, 236, 237, 238, 239,
+                                      240, 241, 242, 243, 244, 245};
+
+constexpr auto kSpareCodes = [] {
+    std::array<int, std::size(kPunctuationKeys) + std::size(kFurtherSpareCodes)> codes{};
+    auto next = codes.begin();
+    for (const PunctuationKey& key : kPunctuationKeys) *next++ = key.code;
+    std::sort(codes.begin(), next);
+    std::copy(std::begin(kFurtherSpareCodes), std::end(kFurtherSpareCodes), next);
+    return codes;
+}();
+
+// Every key's code by position.
+constexpr auto kCodeAtPosition = [] {
+    std::array<int, SDL_NUM_SCANCODES> codes{};
     for (const KeyRun& run : kKeys) {
-        if (position >= run.first && position <= run.last) return run.code + (position - run.first);
+        for (int position = run.first; position <= run.last; ++position) codes[position] = run.code + (position - run.first);
     }
-    return 0;
-}
+    for (const PunctuationKey& key : kPunctuationKeys) codes[key.position] = key.code;
+    for (const OwnCodeKey& key : kNonUsCharacterKeys) codes[key.position] = key.code;
+    return codes;
+}();
+
+constexpr bool FitsTheTable(int code) { return code >= 0 && code < kCodeCount; }
+static_assert(std::all_of(kCodeAtPosition.begin(), kCodeAtPosition.end(), FitsTheTable) &&
+              std::all_of(kSpareCodes.begin(), kSpareCodes.end(), FitsTheTable) && FitsTheTable(kRoCode));
 
 // The keys whose codes depend on what they type, in the order in which they claim codes: of two
-// keys that want one code, the earlier keeps it. Letters and the US keyboard's punctuation come
-// first, then the keys of Japanese and Brazilian keyboards, and the ISO keys last: SDL gives
-// them characters even on layouts for keyboards that lack them (Japanese ones have neither).
+// keys that want one code, the earlier keeps it. The letters and the US keyboard's punctuation
+// (kUsCharacterKeyCount) come first, then the keys that US keyboards lack.
+constexpr size_t kUsCharacterKeyCount = 26 + std::size(kPunctuationKeys);
 constexpr auto kCharacterKeys = [] {
-    std::array<SDL_Scancode, 41> keys{};
-    size_t count = 0;
-    for (int position = SDL_SCANCODE_A; position <= SDL_SCANCODE_Z; ++position) {
-        keys[count++] = SDL_Scancode(position);
-    }
-    for (SDL_Scancode position :
-         {SDL_SCANCODE_MINUS, SDL_SCANCODE_EQUALS, SDL_SCANCODE_LEFTBRACKET, SDL_SCANCODE_RIGHTBRACKET,
-          SDL_SCANCODE_BACKSLASH, SDL_SCANCODE_SEMICOLON, SDL_SCANCODE_APOSTROPHE, SDL_SCANCODE_GRAVE,
-          SDL_SCANCODE_COMMA, SDL_SCANCODE_PERIOD, SDL_SCANCODE_SLASH, SDL_SCANCODE_INTERNATIONAL1,
-          SDL_SCANCODE_INTERNATIONAL3, SDL_SCANCODE_NONUSBACKSLASH, SDL_SCANCODE_NONUSHASH}) {
-        keys[count++] = position;
-    }
+    std::array<SDL_Scancode, kUsCharacterKeyCount + std::size(kNonUsCharacterKeys)> keys{};
+    auto next = keys.begin();
+    for (int position = SDL_SCANCODE_A; position <= SDL_SCANCODE_Z; ++position) *next++ = SDL_Scancode(position);
+    for (const PunctuationKey& key : kPunctuationKeys) *next++ = key.position;
+    for (const OwnCodeKey& key : kNonUsCharacterKeys) *next++ = key.position;
     return keys;
 }();
+
+int CodeAtPosition(SDL_Scancode position) {
+    return unsigned(position) < kCodeAtPosition.size() ? kCodeAtPosition[position] : 0;
+}
 
 bool IsCharacterKey(SDL_Scancode position) {
     return std::find(kCharacterKeys.begin(), kCharacterKeys.end(), position) != kCharacterKeys.end();
 }
 
-// Keys that US keyboards lack keep their own codes whatever they type, the codes that the
-// keyboards having them give them.
-bool IsUsKeyboardKey(SDL_Scancode position) {
-    return position != SDL_SCANCODE_INTERNATIONAL1 && position != SDL_SCANCODE_INTERNATIONAL3 &&
-           position != SDL_SCANCODE_NONUSBACKSLASH && position != SDL_SCANCODE_NONUSHASH;
-}
-
 // The code of the ASCII punctuation that a key types, or 0.
 int PunctuationCode(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_SEMICOLON: return 186;
-        case SDLK_EQUALS:
-        case SDLK_PLUS: return 187;
-        case SDLK_COMMA: return 188;
-        case SDLK_MINUS: return 189;
-        case SDLK_PERIOD: return 190;
-        case SDLK_SLASH: return 191;
-        case SDLK_BACKQUOTE: return 192;
-        case SDLK_LEFTBRACKET: return 219;
-        case SDLK_BACKSLASH: return 220;
-        case SDLK_RIGHTBRACKET: return 221;
-        case SDLK_QUOTE: return 222;
-        default: return 0;
+    if (key <= 0 || key >= 128) return 0;
+    for (const PunctuationKey& punctuation : kPunctuationKeys) {
+        if (std::string_view(punctuation.characters).find(char(key)) != std::string_view::npos) return punctuation.code;
     }
+    return 0;
 }
 
-// A character key's code by position. The key beside right Shift is the ABNT C1 key of
-// Brazilian keyboards (193), and the Ro key of Japanese ones, where it types a backslash (226).
+// A character key's code by position.
 int OwnCode(SDL_Keycode key, SDL_Scancode position) {
-    if (position == SDL_SCANCODE_INTERNATIONAL1 && key == SDLK_BACKSLASH) return 226;
+    if (position == SDL_SCANCODE_INTERNATIONAL1 && key == SDLK_BACKSLASH) return kRoCode;
     return CodeAtPosition(position);
 }
 
@@ -167,11 +193,6 @@ int FixedCode(SDL_Keycode key, SDL_Scancode position) {
     return 0;
 }
 
-// The codes a character key takes when the one it wants is another key's: the punctuation
-// keys' codes, then the further codes of that kind.
-constexpr int kSpareCodes[] = {186, 187, 188, 189, 190, 191, 192, 219, 220, 221, 222, 223, 226, 225, 227,
-                               228, 230, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245};
-
 }  // namespace
 
 KeyLayout CurrentKeyLayout() {
@@ -184,7 +205,7 @@ KeyLayout CurrentKeyLayout() {
 
 KeyCodes VirtualKeyCodes(const KeyLayout& layout) {
     KeyCodes codes{};
-    std::array<bool, 256> taken{};
+    std::array<bool, kCodeCount> taken{};
     for (int index = 0; index < SDL_NUM_SCANCODES; ++index) {
         const auto position = SDL_Scancode(index);
         int code = FixedCode(layout[position], position);
@@ -198,8 +219,8 @@ KeyCodes VirtualKeyCodes(const KeyLayout& layout) {
         taken[code] = true;
     };
     // A character key takes the code of the punctuation it types, else its own, else a spare.
-    for (SDL_Scancode position : kCharacterKeys) {
-        if (IsUsKeyboardKey(position)) claim(position, PunctuationCode(layout[position]));
+    for (size_t i = 0; i < kUsCharacterKeyCount; ++i) {
+        claim(kCharacterKeys[i], PunctuationCode(layout[kCharacterKeys[i]]));
     }
     for (SDL_Scancode position : kCharacterKeys) claim(position, OwnCode(layout[position], position));
     for (SDL_Scancode position : kCharacterKeys) {
@@ -216,7 +237,8 @@ int KeyTranslator::Press(SDL_Scancode position, bool autoRepeat) {
 
 int KeyTranslator::Release(SDL_Scancode position) {
     if (unsigned(position) >= unsigned(SDL_NUM_SCANCODES)) return 0;
-    const int code = held_[position] != 0 ? held_[position] : codes_[position];
+    const int code = held_[position];
     held_[position] = 0;
+    if (code == 0 || std::find(held_.begin(), held_.end(), code) != held_.end()) return 0;
     return code;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The probe in a real window while the user switches keyboard layouts: a key held across the
-# switch is released with the code it went down with, and keys pressed afterwards get the new
-# layout's codes. Keys are sent by X keycode (evdev: 38 is where US keyboards have A, 58 where
+# switch is released with the code it went down with, keys pressed afterwards get the new
+# layout's codes, and a code that two held keys come to share stays held until both are up. Keys are sent by X keycode (evdev: 38 is where US keyboards have A, 58 where
 # they have M), since xdotool would look a key name up in whichever layout is in force.
 # Usage: layout_switch_test.sh PROBE XCAPTURE
 set -u
@@ -38,6 +38,18 @@ xvfb_wait_until 20 pressed 81 || fail "the A key under fr is not Q: $(grep '^key
 xvfb_wait_until 20 pressed 188 || fail "the comma under fr: $(grep '^key' "$out" | tr '\n' ' ')"
 if grep -qx "key 77" "$out"; then fail "the comma under fr came as M (77)"; fi
 xvfb_wait_until 20 held_is none || fail "after the presses under fr: $(last_held)"
+
+# Two keys that the switch gives one code: A held under us (65), then under fr the key where us
+# has Q, which types a there. The first goes up; the code stays held by the second. S (83),
+# pressed after that, shows that the release has arrived.
+setxkbmap us || fail "setxkbmap us failed"
+xvfb_keydown "$window" 38 || fail "key not pressed"
+xvfb_wait_until 20 held_is 65 || fail "A held under us: $(last_held)"
+setxkbmap fr || fail "setxkbmap fr failed"
+{ xvfb_keydown "$window" 24 && xvfb_keyup "$window" 38 && xvfb_keydown "$window" 39; } || fail "keys not sent"
+xvfb_wait_until 20 held_is "65 83" || fail "the A key up under fr, a held: $(last_held), not held 65 83"
+{ xvfb_keyup "$window" 39 && xvfb_keyup "$window" 24; } || fail "keys not released"
+xvfb_wait_until 20 held_is none || fail "after both keys went up: $(last_held)"
 
 xvfb_key "$window" space || fail "key not sent"
 if xvfb_wait_exit "$probe_pid" 20; then

@@ -244,21 +244,85 @@ TEST(SdlKeys, EveryKeyOfAPcKeyboardHasACodeFromOneTo255) {
     }
 }
 
-// A key held while the user switches layouts goes up with the code it went down with; its
-// auto-repeats keep that code too.
-TEST(SdlKeys, AKeyHeldAcrossALayoutSwitchIsReleasedWithItsCode) {
-    KeyTranslator keys;
-    keys.SetLayout(layouts::Us());
-    EXPECT_EQ(keys.Press(SDL_SCANCODE_A, false), 65);
-    keys.SetLayout(layouts::French());
-    EXPECT_EQ(keys.Press(SDL_SCANCODE_A, true), 65);
-    EXPECT_EQ(keys.Release(SDL_SCANCODE_A), 65);
-    // Pressed again, it is the new layout's Q; a release without a press gives the key's code.
-    EXPECT_EQ(keys.Press(SDL_SCANCODE_A, false), 81);
-    keys.ReleaseAll();
-    keys.SetLayout(layouts::Us());
-    EXPECT_EQ(keys.Release(SDL_SCANCODE_A), 65);
-    EXPECT_EQ(keys.Press(SDL_NUM_SCANCODES, false), 0);
+// Key events in order, and the code each one gives: a key goes up and repeats with the code it
+// went down with, even across a layout switch; a code stays held while any key that gives it is
+// held; a key-up that follows no key-down (the key was pressed before the window had the focus)
+// changes nothing; losing the focus releases everything.
+struct KeyStep {
+    enum Kind { kPress, kRepeat, kRelease, kSwitchLayout, kLoseFocus } kind;
+    SDL_Scancode position;
+    int code;                      // what the translator returns: 0 for nothing
+    KeyLayout (*layout)() = nullptr;  // for kSwitchLayout
+};
+
+struct KeySequence {
+    const char* name;
+    std::vector<KeyStep> steps;  // under the US layout at first
+};
+
+KeySequence BothDown(const char* name, SDL_Scancode first, SDL_Scancode second, int code) {
+    return {name,
+            {{KeyStep::kPress, first, code},
+             {KeyStep::kPress, second, code},
+             {KeyStep::kRepeat, second, code},
+             {KeyStep::kRelease, first, 0},
+             {KeyStep::kRelease, second, code}}};
+}
+
+const KeySequence kKeySequences[] = {
+    BothDown("left Shift up while right Shift is down", SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT, 16),
+    BothDown("right Shift up while left Shift is down", SDL_SCANCODE_RSHIFT, SDL_SCANCODE_LSHIFT, 16),
+    BothDown("both Ctrls", SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL, 17),
+    BothDown("both Alts", SDL_SCANCODE_LALT, SDL_SCANCODE_RALT, 18),
+    BothDown("Enter and keypad Enter", SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, 13),
+    {"a key held across a layout switch goes up and repeats with its code",
+     {{KeyStep::kPress, SDL_SCANCODE_A, 65},
+      {KeyStep::kSwitchLayout, SDL_SCANCODE_UNKNOWN, 0, layouts::French},
+      {KeyStep::kRepeat, SDL_SCANCODE_A, 65},
+      {KeyStep::kRelease, SDL_SCANCODE_A, 65},
+      {KeyStep::kPress, SDL_SCANCODE_A, 81},
+      {KeyStep::kRelease, SDL_SCANCODE_A, 81}}},
+    {"two keys that a layout switch gave one code",
+     {{KeyStep::kPress, SDL_SCANCODE_A, 65},
+      {KeyStep::kSwitchLayout, SDL_SCANCODE_UNKNOWN, 0, layouts::French},
+      {KeyStep::kPress, SDL_SCANCODE_Q, 65},
+      {KeyStep::kRelease, SDL_SCANCODE_A, 0},
+      {KeyStep::kRelease, SDL_SCANCODE_Q, 65}}},
+    {"a key-up without its key-down changes nothing",
+     {{KeyStep::kRelease, SDL_SCANCODE_A, 0},
+      {KeyStep::kPress, SDL_SCANCODE_LSHIFT, 16},
+      {KeyStep::kRelease, SDL_SCANCODE_RSHIFT, 0},
+      {KeyStep::kRelease, SDL_SCANCODE_LSHIFT, 16}}},
+    {"a key pressed before the window had the focus, then repeating",
+     {{KeyStep::kRepeat, SDL_SCANCODE_W, 87}, {KeyStep::kRelease, SDL_SCANCODE_W, 87}}},
+    {"losing the focus releases every key",
+     {{KeyStep::kPress, SDL_SCANCODE_LSHIFT, 16},
+      {KeyStep::kPress, SDL_SCANCODE_RSHIFT, 16},
+      {KeyStep::kLoseFocus, SDL_SCANCODE_UNKNOWN, 0},
+      {KeyStep::kRelease, SDL_SCANCODE_LSHIFT, 0},
+      {KeyStep::kRelease, SDL_SCANCODE_RSHIFT, 0},
+      {KeyStep::kPress, SDL_SCANCODE_RSHIFT, 16},
+      {KeyStep::kRelease, SDL_SCANCODE_RSHIFT, 16}}},
+    {"a scancode beyond SDL's", {{KeyStep::kPress, SDL_NUM_SCANCODES, 0}, {KeyStep::kRelease, SDL_NUM_SCANCODES, 0}}},
+};
+
+TEST(SdlKeys, KeysGoUpWithTheCodesTheyHold) {
+    for (const KeySequence& sequence : kKeySequences) {
+        KeyTranslator keys;
+        keys.SetLayout(layouts::Us());
+        for (size_t i = 0; i < sequence.steps.size(); ++i) {
+            const KeyStep& step = sequence.steps[i];
+            int code = 0;
+            switch (step.kind) {
+                case KeyStep::kPress: code = keys.Press(step.position, false); break;
+                case KeyStep::kRepeat: code = keys.Press(step.position, true); break;
+                case KeyStep::kRelease: code = keys.Release(step.position); break;
+                case KeyStep::kSwitchLayout: keys.SetLayout(step.layout()); break;
+                case KeyStep::kLoseFocus: keys.ReleaseAll(); break;
+            }
+            EXPECT_EQ(code, step.code) << sequence.name << ", step " << i + 1;
+        }
+    }
 }
 
 }  // namespace

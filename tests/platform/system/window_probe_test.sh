@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The probe in a real window under a virtual X server: its pixels, closing the window,
-# Space ending it, a start without any display, the signals it ignores, and a display that
+# The probe in a real window under a virtual X server: its pixels, its keys (two keys of one
+# code held together too), closing the window, Space ending it, a start without any display, the signals it ignores, and a display that
 # goes away.
 # Usage: window_probe_test.sh PROBE XCAPTURE
 set -u
@@ -99,6 +99,26 @@ keys_seen() { [ "$(grep '^key' "$out" | sort -u -k2n)" = "$keys_expected" ]; }
 xvfb_wait_until 20 keys_seen || fail "keys: $(grep '^key' "$out" | sort -u -k2n | tr '\n' ' ')"
 [ "$(grep '^char' "$out")" = "$chars_expected" ] || fail "characters: $(grep '^char' "$out" | tr '\n' ' ')"
 [ "$(grep -c '^key 13$' "$out")" = 2 ] || fail "Enter and keypad Enter: $(grep -c '^key 13$' "$out") presses"
+
+# A code stays held while any key that gives it is held: of two keys of one code, the first goes
+# up while the second is down. X (88), pressed after that, shows that the release has arrived.
+# Keys are sent by X keycode (evdev): by name, xdotool sends some modifiers otherwise than asked.
+last_held() { grep '^held' "$out" | tail -n 1; }
+held_is() { [ "$(last_held)" = "held $1" ]; }
+x_key=53
+while read -r first second code keys; do
+    { xvfb_keydown "$window" "$first" && xvfb_keydown "$window" "$second" && xvfb_keyup "$window" "$first" &&
+        xvfb_keydown "$window" "$x_key"; } || fail "$keys: keys not sent"
+    xvfb_wait_until 20 held_is "$code 88" || fail "$keys, the first up: $(last_held), not held $code 88"
+    { xvfb_keyup "$window" "$x_key" && xvfb_keyup "$window" "$second"; } || fail "$keys: keys not released"
+    xvfb_wait_until 20 held_is none || fail "$keys, both up: $(last_held)"
+done <<'KEYS'
+50 62 16 left Shift, right Shift
+62 50 16 right Shift, left Shift
+37 105 17 left Ctrl, right Ctrl
+64 108 18 left Alt, right Alt
+36 104 13 Enter, keypad Enter
+KEYS
 
 # Closing the window ends nothing: the close request comes before Space, and the probe
 # still answers Space afterwards.
