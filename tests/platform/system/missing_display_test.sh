@@ -34,26 +34,33 @@ runtime="$work/runtime"
 mkdir -m 700 "$runtime"
 wayland=missing-compositor
 
-# case | environment (env arguments: unsets first) | the reason after "cannot open a window: "
-cases="no display named|-u DISPLAY -u WAYLAND_DISPLAY|no display (DISPLAY is not set)
-empty DISPLAY|-u WAYLAND_DISPLAY DISPLAY=|no display (DISPLAY is not set)
-X server not running|-u WAYLAND_DISPLAY DISPLAY=$x_display|cannot reach the display $x_display
-X server not running, Wayland named too|DISPLAY=$x_display WAYLAND_DISPLAY=$wayland XDG_RUNTIME_DIR=$runtime|cannot reach the display $x_display
-compositor not running|-u DISPLAY WAYLAND_DISPLAY=$wayland XDG_RUNTIME_DIR=$runtime|cannot reach the display $wayland
-compositor by path not running|-u DISPLAY WAYLAND_DISPLAY=$runtime/$wayland|cannot reach the display $runtime/$wayland
-compositor without a runtime folder|-u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=$wayland|cannot reach the display $wayland (XDG_RUNTIME_DIR is not set)"
+# Started with the environment given as env arguments (unsets first), the program ends at once
+# with exit code 1 and "<program>: cannot open a window: REASON".
+# Usage: stops CASE REASON ENVIRONMENT...
+stops() {
+    local case=$1 reason=$2 code expected
+    shift 2
+    timeout 60 env -u SDL_VIDEODRIVER "$@" "$program" >/dev/null 2>"$work/err" </dev/null
+    code=$?
+    expected="$name: cannot open a window: $reason"
+    [ "$code" = 1 ] || fail "$name, $case: exit code $code, not 1"
+    [ "$(cat "$work/err")" = "$expected" ] ||
+        fail "$name, $case: standard error is \"$(cat "$work/err")\", not \"$expected\""
+}
 
 for program in "$@"; do
     name=$(basename "$program")
-    while IFS='|' read -r case environment reason; do
-        # shellcheck disable=SC2086  # the environment is a list of env arguments
-        timeout 60 env -u SDL_VIDEODRIVER $environment "$program" >/dev/null 2>"$work/err" </dev/null
-        code=$?
-        expected="$name: cannot open a window: $reason"
-        [ "$code" = 1 ] || fail "$name, $case: exit code $code, not 1"
-        [ "$(cat "$work/err")" = "$expected" ] ||
-            fail "$name, $case: standard error is \"$(cat "$work/err")\", not \"$expected\""
-    done <<<"$cases"
+    stops "no display named" "no display (DISPLAY is not set)" -u DISPLAY -u WAYLAND_DISPLAY
+    stops "empty DISPLAY" "no display (DISPLAY is not set)" -u WAYLAND_DISPLAY DISPLAY=
+    stops "X server not running" "cannot reach the display $x_display" -u WAYLAND_DISPLAY DISPLAY="$x_display"
+    stops "X server not running, Wayland named too" "cannot reach the display $x_display" \
+        DISPLAY="$x_display" WAYLAND_DISPLAY="$wayland" XDG_RUNTIME_DIR="$runtime"
+    stops "compositor not running" "cannot reach the display $wayland" \
+        -u DISPLAY WAYLAND_DISPLAY="$wayland" XDG_RUNTIME_DIR="$runtime"
+    stops "compositor by path not running" "cannot reach the display $runtime/$wayland" \
+        -u DISPLAY WAYLAND_DISPLAY="$runtime/$wayland"
+    stops "compositor without a runtime folder" "cannot reach the display $wayland (XDG_RUNTIME_DIR is not set)" \
+        -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY="$wayland"
 done
 
 [ "$failures" = 0 ] && echo "missing displays: all checks passed"
