@@ -12,22 +12,39 @@
 
 namespace {
 
-// Where the display comes from: SDL_VIDEODRIVER, DISPLAY or WAYLAND_DISPLAY, in that order.
+// Which display the program uses: the one of the driver SDL_VIDEODRIVER names (x11 or wayland),
+// else DISPLAY's, else WAYLAND_DISPLAY's. kVideoDriverVariable: SDL_VIDEODRIVER names another
+// driver, or a list, and SDL chooses by itself.
 enum class DisplaySource { kNone, kVideoDriverVariable, kX11, kWayland };
 
-// An environment variable's value; null when it is unset or empty (an empty DISPLAY or
-// WAYLAND_DISPLAY names no display).
+// An environment variable's value; null when it is unset or empty (an empty SDL_VIDEODRIVER
+// names no driver, an empty DISPLAY or WAYLAND_DISPLAY no display).
 const char* NonEmptyEnv(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && value[0] != '\0' ? value : nullptr;
 }
 
 DisplaySource ChosenDisplaySource() {
-    if (std::getenv("SDL_VIDEODRIVER") != nullptr) return DisplaySource::kVideoDriverVariable;
+    if (const char* driver = NonEmptyEnv("SDL_VIDEODRIVER")) {
+        // SDL compares driver names regardless of case.
+        if (SDL_strcasecmp(driver, "x11") == 0) return DisplaySource::kX11;
+        if (SDL_strcasecmp(driver, "wayland") == 0) return DisplaySource::kWayland;
+        return DisplaySource::kVideoDriverVariable;
+    }
     if (NonEmptyEnv("DISPLAY") != nullptr) return DisplaySource::kX11;
     if (NonEmptyEnv("WAYLAND_DISPLAY") != nullptr) return DisplaySource::kWayland;
     return DisplaySource::kNone;
 }
+
+// The Wayland display libwayland connects to: WAYLAND_DISPLAY, or wayland-0 when it is unset
+// (an empty one it takes as it is, and names nothing it could reach).
+const char* WaylandDisplayName() {
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    return name != nullptr ? name : "wayland-0";
+}
+
+// SDL reads SDL_VIDEODRIVER, even an empty one, in preference to a hint of normal priority.
+void UseVideoDriver(const char* driver) { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE); }
 
 std::string CannotReach(const char* displayName) {
     return std::string("cannot reach the display ") + displayName;
@@ -48,17 +65,28 @@ int OnXConnectionLost(Display* display) { EndForLostDisplay(DisplayString(displa
 bool ChooseVideoDriver(std::string& error) {
     switch (ChosenDisplaySource()) {
         case DisplaySource::kVideoDriverVariable: return true;
-        case DisplaySource::kX11: SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11"); return true;
+        case DisplaySource::kX11:
+            if (NonEmptyEnv("DISPLAY") == nullptr) break;  // SDL_VIDEODRIVER=x11 and no display
+            UseVideoDriver("x11");
+            return true;
         case DisplaySource::kWayland: {
+            const char* name = WaylandDisplayName();
+            if (name[0] == '\0') {
+                error = "no display (WAYLAND_DISPLAY is empty)";
+                return false;
+            }
             // libwayland looks for a relative name in XDG_RUNTIME_DIR, and without that folder
-            // it would print a line of its own before failing.
-            const char* name = NonEmptyEnv("WAYLAND_DISPLAY");
-            const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
-            if (name[0] != '/' && (runtimeDir == nullptr || runtimeDir[0] != '/')) {
+            // (or with a relative one) it would print a line of its own before failing.
+            const char* runtimeDir = NonEmptyEnv("XDG_RUNTIME_DIR");
+            if (name[0] != '/' && runtimeDir == nullptr) {
                 error = CannotReach(name) + " (XDG_RUNTIME_DIR is not set)";
                 return false;
             }
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+            if (name[0] != '/' && runtimeDir[0] != '/') {
+                error = CannotReach(name) + " (XDG_RUNTIME_DIR is not an absolute path: " + runtimeDir + ")";
+                return false;
+            }
+            UseVideoDriver("wayland");
             return true;
         }
         case DisplaySource::kNone: break;
@@ -83,7 +111,7 @@ std::string WhyVideoDidNotStart() {
         }
         case DisplaySource::kWayland: {
             wl_display* display = wl_display_connect(nullptr);
-            if (display == nullptr) return CannotReach(NonEmptyEnv("WAYLAND_DISPLAY"));
+            if (display == nullptr) return CannotReach(WaylandDisplayName());
             wl_display_disconnect(display);
             break;
         }
@@ -102,6 +130,5 @@ void EndProgramIfDisplayLost(SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return;
     if (wl_display_get_error(info.info.wl.display) == 0) return;
-    const char* name = std::getenv("WAYLAND_DISPLAY");
-    EndForLostDisplay(name != nullptr ? name : "wayland-0");
+    EndForLostDisplay(WaylandDisplayName());
 }

@@ -6,14 +6,15 @@
 #include <string>
 
 // Without a display SDL would fall back to an invisible off-screen driver and the program
-// would run unseen: unless SDL_VIDEODRIVER chooses a driver, take the display's (X11 when
-// DISPLAY names one, else Wayland when WAYLAND_DISPLAY does). False, with the reason, when no
-// display is named or the named Wayland display cannot be looked for. Call before SDL's video
-// starts.
+// would run unseen: unless SDL_VIDEODRIVER names a driver (an empty one names none), take the
+// display's (X11 when DISPLAY names one, else Wayland when WAYLAND_DISPLAY does). False, with
+// the reason, when no display is named for the driver taken or named (x11 or wayland), or the
+// Wayland display cannot be looked for. Call before SDL's video starts.
 bool ChooseVideoDriver(std::string& error);
 
 // Why SDL's video did not start: the display that cannot be reached, named, or SDL's own
-// reason when the display answers (or SDL_VIDEODRIVER chose the driver).
+// reason when the display answers (or SDL_VIDEODRIVER names a driver other than x11 or
+// wayland).
 std::string WhyVideoDidNotStart();
 
 // A broken connection to the display server (the server ended with the session, the

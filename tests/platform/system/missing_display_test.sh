@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The programs started where no window can be opened: no display named, an X server that
-# does not run, a Wayland compositor that does not run. Each ends at once with exit code 1
-# and one line on standard error that gives the reason and names the display it looked for.
+# does not run, a Wayland compositor that does not run, with or without SDL_VIDEODRIVER naming
+# the driver. Each ends at once with exit code 1 and one line on standard error that gives the
+# reason and names the display it looked for. A driver without a window, named on purpose,
+# runs as asked.
 # Usage: missing_display_test.sh PROGRAM...
 set -u
 work=$(mktemp -d)
@@ -34,26 +36,69 @@ runtime="$work/runtime"
 mkdir -m 700 "$runtime"
 wayland=missing-compositor
 
-# case | environment (env arguments: unsets first) | the reason after "cannot open a window: "
-cases="no display named|-u DISPLAY -u WAYLAND_DISPLAY|no display (DISPLAY is not set)
-empty DISPLAY|-u WAYLAND_DISPLAY DISPLAY=|no display (DISPLAY is not set)
-X server not running|-u WAYLAND_DISPLAY DISPLAY=$x_display|cannot reach the display $x_display
-X server not running, Wayland named too|DISPLAY=$x_display WAYLAND_DISPLAY=$wayland XDG_RUNTIME_DIR=$runtime|cannot reach the display $x_display
-compositor not running|-u DISPLAY WAYLAND_DISPLAY=$wayland XDG_RUNTIME_DIR=$runtime|cannot reach the display $wayland
-compositor by path not running|-u DISPLAY WAYLAND_DISPLAY=$runtime/$wayland|cannot reach the display $runtime/$wayland
-compositor without a runtime folder|-u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=$wayland|cannot reach the display $wayland (XDG_RUNTIME_DIR is not set)"
+# Started with the environment given as env arguments (unsets first), the program ends at once
+# with exit code 1 and "<program>: cannot open a window: REASON".
+# Usage: stops CASE REASON ENVIRONMENT...
+stops() {
+    local case=$1 reason=$2 code expected
+    shift 2
+    timeout 60 env -u SDL_VIDEODRIVER "$@" "$program" >/dev/null 2>"$work/err" </dev/null
+    code=$?
+    expected="$name: cannot open a window: $reason"
+    [ "$code" = 1 ] || fail "$name, $case: exit code $code, not 1"
+    [ "$(cat "$work/err")" = "$expected" ] ||
+        fail "$name, $case: standard error is \"$(cat "$work/err")\", not \"$expected\""
+}
+
+# Started so, the program is still running after two seconds, with nothing on standard error.
+# Usage: runs CASE ENVIRONMENT...
+runs() {
+    local case=$1 code
+    shift
+    timeout -k 10 2 env -u SDL_VIDEODRIVER "$@" "$program" >/dev/null 2>"$work/err" </dev/null
+    code=$?
+    [ "$code" = 124 ] || fail "$name, $case: ended with exit code $code within two seconds"
+    [ ! -s "$work/err" ] || fail "$name, $case: standard error is \"$(cat "$work/err")\", not empty"
+}
 
 for program in "$@"; do
     name=$(basename "$program")
-    while IFS='|' read -r case environment reason; do
-        # shellcheck disable=SC2086  # the environment is a list of env arguments
-        timeout 60 env -u SDL_VIDEODRIVER $environment "$program" >/dev/null 2>"$work/err" </dev/null
-        code=$?
-        expected="$name: cannot open a window: $reason"
-        [ "$code" = 1 ] || fail "$name, $case: exit code $code, not 1"
-        [ "$(cat "$work/err")" = "$expected" ] ||
-            fail "$name, $case: standard error is \"$(cat "$work/err")\", not \"$expected\""
-    done <<<"$cases"
+    stops "no display named" "no display (DISPLAY is not set)" -u DISPLAY -u WAYLAND_DISPLAY
+    stops "empty DISPLAY" "no display (DISPLAY is not set)" -u WAYLAND_DISPLAY DISPLAY=
+    stops "X server not running" "cannot reach the display $x_display" -u WAYLAND_DISPLAY DISPLAY="$x_display"
+    stops "X server not running, Wayland named too" "cannot reach the display $x_display" \
+        DISPLAY="$x_display" WAYLAND_DISPLAY="$wayland" XDG_RUNTIME_DIR="$runtime"
+    stops "compositor not running" "cannot reach the display $wayland" \
+        -u DISPLAY WAYLAND_DISPLAY="$wayland" XDG_RUNTIME_DIR="$runtime"
+    stops "compositor by path not running" "cannot reach the display $runtime/$wayland" \
+        -u DISPLAY WAYLAND_DISPLAY="$runtime/$wayland"
+    stops "compositor without a runtime folder" "cannot reach the display $wayland (XDG_RUNTIME_DIR is not set)" \
+        -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY="$wayland"
+    stops "compositor with an empty runtime folder" "cannot reach the display $wayland (XDG_RUNTIME_DIR is not set)" \
+        -u DISPLAY WAYLAND_DISPLAY="$wayland" XDG_RUNTIME_DIR=
+    stops "compositor with a relative runtime folder" \
+        "cannot reach the display $wayland (XDG_RUNTIME_DIR is not an absolute path: relative runtime)" \
+        -u DISPLAY WAYLAND_DISPLAY="$wayland" XDG_RUNTIME_DIR="relative runtime"
+    # An empty SDL_VIDEODRIVER names no driver.
+    stops "empty driver, no display named" "no display (DISPLAY is not set)" \
+        -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=
+    stops "empty driver, X server not running" "cannot reach the display $x_display" \
+        -u WAYLAND_DISPLAY SDL_VIDEODRIVER= DISPLAY="$x_display"
+    # SDL_VIDEODRIVER names the driver (in any case), whatever else is named.
+    stops "x11 driver, no display named" "no display (DISPLAY is not set)" -u DISPLAY SDL_VIDEODRIVER=x11
+    stops "x11 driver, X server not running" "cannot reach the display $x_display" \
+        SDL_VIDEODRIVER=X11 DISPLAY="$x_display" WAYLAND_DISPLAY="$wayland" XDG_RUNTIME_DIR="$runtime"
+    stops "wayland driver, compositor not running" "cannot reach the display $wayland" \
+        SDL_VIDEODRIVER=wayland DISPLAY="$x_display" WAYLAND_DISPLAY="$wayland" XDG_RUNTIME_DIR="$runtime"
+    stops "wayland driver, default compositor not running" "cannot reach the display wayland-0" \
+        -u WAYLAND_DISPLAY SDL_VIDEODRIVER=Wayland DISPLAY="$x_display" XDG_RUNTIME_DIR="$runtime"
+    stops "wayland driver without a runtime folder" "cannot reach the display wayland-0 (XDG_RUNTIME_DIR is not set)" \
+        -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=wayland
+    stops "wayland driver, empty WAYLAND_DISPLAY" "no display (WAYLAND_DISPLAY is empty)" \
+        SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY= XDG_RUNTIME_DIR="$runtime"
+    # Drivers without a window, named on purpose.
+    runs "offscreen driver" -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen
+    runs "dummy driver" -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy
 done
 
 [ "$failures" = 0 ] && echo "missing displays: all checks passed"
