@@ -32,6 +32,7 @@ program="$stubs/program"
 # script | its arguments (stand-ins for the programs it runs)
 cases="tools/other_users_and_paths.sh|1
 platform/system/window_probe_test.sh|$program $program
+platform/system/missing_display_test.sh|$program
 paddles/screenshots_test.sh|$program $program
 docs/screenshots_current_test.sh|$program $program $program $program $scratch"
 

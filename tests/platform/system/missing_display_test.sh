@@ -4,7 +4,7 @@
 # and one line on standard error that gives the reason and names the display it looked for.
 # Usage: missing_display_test.sh PROGRAM...
 set -u
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() {
