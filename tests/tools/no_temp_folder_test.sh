@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A test script that cannot make its temporary folder (TMPDIR names no folder) stops at once
 # with a failure, rather than going on with an empty path and writing into / instead. Each
-# script runs with stand-ins first on PATH and as its programs; a stand-in notes each call,
-# and none may be called beyond the look-ups a script makes before its folder (id -u, git
-# rev-parse). No root is needed.
+# script runs with stand-ins first on PATH (for the commands that would write there, mkdir,
+# touch, cp, cat, and for the programs it runs) and as its programs; a stand-in notes each
+# call and does nothing else, and none may be called beyond the look-ups that a script makes
+# before its folder (id -u, git rev-parse). That shows the fault for any user, though only
+# root could write into /.
 # Usage: no_temp_folder_test.sh
 set -u
 tests="$(cd "$(dirname "$0")/.." && pwd)"
@@ -26,7 +28,7 @@ SH
 printf '#!/bin/sh\nif [ "$*" = -u ]; then echo 0; else echo 4321; fi\n' >"$stubs/id"
 printf '#!/bin/sh\ncase " $* " in *" rev-parse "*) echo "$STUB_REPO"; exit 0 ;; esac\nexec program "$@"\n' >"$stubs/git"
 chmod +x "$stubs/program" "$stubs/id" "$stubs/git"
-for command in useradd make ctest Xvfb xdotool; do ln -s program "$stubs/$command"; done
+for command in mkdir touch cp cat useradd make ctest Xvfb xdotool; do ln -s program "$stubs/$command"; done
 program="$stubs/program"
 
 # script | its arguments (stand-ins for the programs it runs)
