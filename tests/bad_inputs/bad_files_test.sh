@@ -3,10 +3,16 @@
 # folder with one file broken at a time. Each case has its documented outcome: "fails" (one
 # line on standard error naming the file and the reason, exit code 1, within seconds) or
 # "runs" (the program plays on and Escape ends it with exit code 0, nothing on standard error).
-# Usage: bad_files_test.sh BIN_DIR XCAPTURE
+# Usage: bad_files_test.sh BIN_DIR XCAPTURE [unreadable]
+#   unreadable: only the cases of data files that the program's user cannot read
 set -u
 BIN=$(realpath "$1")
 export XCAPTURE=$2
+selection=${3:-all}
+case "$selection" in
+    all | unreadable) ;;
+    *) echo "bad_files_test.sh: unknown selection $selection" >&2; exit 2 ;;
+esac
 HERE=$(dirname "$0")
 source "$HERE/../tools/xvfb.sh"
 source "$HERE/../murkorb/screens/murkorb_window.sh"
@@ -14,10 +20,35 @@ xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
 
 WAIT=60  # a refused file ends the program at start-up; a hang must fail, not wait
 xvfb_start 800x700x24 || exit 1
-work=$(mktemp -d)
-chmod 755 "$work"  # reachable by the unprivileged user of the permission cases
-frame="$work/frame.ppm"
+
+# Permissions do not apply to root: there the unreadable-file cases run as the user nobody,
+# who must reach the working folder and the programs in it. A private TMPDIR (mode 700, as
+# pam_tmpdir makes it) is closed to nobody, so the first usual temporary folder that nobody
+# can enter is taken. Where none is, the run fails: those cases must not pass unrun.
+locked_run_as=()
+if [ "$(id -u)" = 0 ]; then
+    if ! command -v setpriv >/dev/null || ! id nobody >/dev/null 2>&1; then
+        fail "unreadable files: run as root, they need setpriv and the user nobody"
+        exit 1
+    fi
+    locked_run_as=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+fi
+work=""
 trap 'rm -rf "$work"; xvfb_cleanup' EXIT
+for base in "${TMPDIR:-/tmp}" /tmp /var/tmp /dev/shm; do
+    work=$(mktemp -d -p "$base" 2>/dev/null) || { work=""; continue; }
+    chmod 755 "$work"
+    if [ "${#locked_run_as[@]}" = 0 ] || "${locked_run_as[@]}" test -x "$work"; then
+        break
+    fi
+    rm -rf "$work"
+    work=""
+done
+if [ -z "$work" ]; then
+    fail "unreadable files: no temporary folder that the user nobody can enter (tried ${TMPDIR:-/tmp}, /tmp, /var/tmp, /dev/shm)"
+    exit 1
+fi
+frame="$work/frame.ppm"
 # A sanitizer build's report must not pass for the programs' own exit code 1. Leaks are
 # checked, except those of the system's libraries behind SDL (tests/tools/lsan.supp). The
 # suppression file is read from a copy in the test's own folder, which every user of the test
@@ -53,6 +84,7 @@ fresh_copy() {
     rm -rf "$work/bin"
     mkdir -p "$work/bin"
     cp -r "$BIN/murkorb" "$BIN/paddles" "$BIN/res" "$BIN/powerup.png" "$work/bin/"
+    chmod -R a+rX "$work/bin"  # whatever the umask, for the user nobody
 }
 
 # fails CASE PROGRAM FILE [REASON]: exit code 1 and one line naming the file (and the reason).
@@ -131,55 +163,44 @@ paddles_runs() {
 }
 
 map=res/map.txt
-fresh_copy; rm "$work/bin/$map";                                  fails "map missing" murkorb "$map" "no such file or directory"
-fresh_copy; : >"$work/bin/$map";                                  murkorb_runs "map empty (all floor)"
-fresh_copy; broken truncate "$work/bin/$map";                     murkorb_runs "map truncated halfway"
-fresh_copy; broken random 40602 "$work/bin/$map";                 murkorb_runs "map of random bytes"
-fresh_copy; broken map no-ring "$work/bin/$map";                  murkorb_runs "map without its outer ring of walls"
-fresh_copy; broken map all-walls "$work/bin/$map";                fails "map without free floor" murkorb "$map"
-fresh_copy; broken map floor-only-on-ring "$work/bin/$map";       fails "map with floor only on its outer ring" murkorb "$map"
+if [ "$selection" = all ]; then
+    fresh_copy; rm "$work/bin/$map";                                  fails "map missing" murkorb "$map" "no such file or directory"
+    fresh_copy; : >"$work/bin/$map";                                  murkorb_runs "map empty (all floor)"
+    fresh_copy; broken truncate "$work/bin/$map";                     murkorb_runs "map truncated halfway"
+    fresh_copy; broken random 40602 "$work/bin/$map";                 murkorb_runs "map of random bytes"
+    fresh_copy; broken map no-ring "$work/bin/$map";                  murkorb_runs "map without its outer ring of walls"
+    fresh_copy; broken map all-walls "$work/bin/$map";                fails "map without free floor" murkorb "$map"
+    fresh_copy; broken map floor-only-on-ring "$work/bin/$map";       fails "map with floor only on its outer ring" murkorb "$map"
 
-for sheet in res/gfx.png res/tiles.png; do
-    fresh_copy; rm "$work/bin/$sheet";                            fails "$sheet missing" murkorb "$sheet" "no such file or directory"
-    fresh_copy; echo "not a picture" >"$work/bin/$sheet";         fails "$sheet not PNG" murkorb "$sheet"
-    fresh_copy; : >"$work/bin/$sheet";                            fails "$sheet empty" murkorb "$sheet"
-    fresh_copy; broken truncate "$work/bin/$sheet";               fails "$sheet truncated" murkorb "$sheet"
-done
-fresh_copy; broken png 128 256 "$work/bin/res/gfx.png";           fails "res/gfx.png with 128 of 256 cells" murkorb res/gfx.png
-fresh_copy; broken png 32 24 "$work/bin/res/tiles.png";           fails "res/tiles.png with 12 of 16 cells" murkorb res/tiles.png
-fresh_copy; broken png 16 16 "$work/bin/res/tiles.png";           fails "res/tiles.png of 16x16 pixels" murkorb res/tiles.png
-fresh_copy; broken black 16384 16384 "$work/bin/res/gfx.png";     fails "res/gfx.png of 16384x16384 pixels in 32 KB" murkorb res/gfx.png "picture too large"
+    for sheet in res/gfx.png res/tiles.png; do
+        fresh_copy; rm "$work/bin/$sheet";                            fails "$sheet missing" murkorb "$sheet" "no such file or directory"
+        fresh_copy; echo "not a picture" >"$work/bin/$sheet";         fails "$sheet not PNG" murkorb "$sheet"
+        fresh_copy; : >"$work/bin/$sheet";                            fails "$sheet empty" murkorb "$sheet"
+        fresh_copy; broken truncate "$work/bin/$sheet";               fails "$sheet truncated" murkorb "$sheet"
+    done
+    fresh_copy; broken png 128 256 "$work/bin/res/gfx.png";           fails "res/gfx.png with 128 of 256 cells" murkorb res/gfx.png
+    fresh_copy; broken png 32 24 "$work/bin/res/tiles.png";           fails "res/tiles.png with 12 of 16 cells" murkorb res/tiles.png
+    fresh_copy; broken png 16 16 "$work/bin/res/tiles.png";           fails "res/tiles.png of 16x16 pixels" murkorb res/tiles.png
+    fresh_copy; broken black 16384 16384 "$work/bin/res/gfx.png";     fails "res/gfx.png of 16384x16384 pixels in 32 KB" murkorb res/gfx.png "picture too large"
 
-fresh_copy; rm "$work/bin/powerup.png";                           fails "powerup.png missing" paddles powerup.png "no such file or directory"
-fresh_copy; broken black 16384 16384 "$work/bin/powerup.png";     fails "powerup.png of 16384x16384 pixels in 32 KB" paddles powerup.png "picture too large"
-fresh_copy; echo "not a picture" >"$work/bin/powerup.png";        fails "powerup.png not PNG" paddles powerup.png
-fresh_copy; broken truncate "$work/bin/powerup.png";              fails "powerup.png truncated" paddles powerup.png
-fresh_copy; broken png 1 1 "$work/bin/powerup.png";               paddles_runs "powerup.png of one pixel"
+    fresh_copy; rm "$work/bin/powerup.png";                           fails "powerup.png missing" paddles powerup.png "no such file or directory"
+    fresh_copy; broken black 16384 16384 "$work/bin/powerup.png";     fails "powerup.png of 16384x16384 pixels in 32 KB" paddles powerup.png "picture too large"
+    fresh_copy; echo "not a picture" >"$work/bin/powerup.png";        fails "powerup.png not PNG" paddles powerup.png
+    fresh_copy; broken truncate "$work/bin/powerup.png";              fails "powerup.png truncated" paddles powerup.png
+    fresh_copy; broken png 1 1 "$work/bin/powerup.png";               paddles_runs "powerup.png of one pixel"
+fi
 
 # What is no regular file, or cannot be read, in place of each data file: refused at once.
-# Permissions do not apply to root: there the program runs as the user nobody.
-locked_run_as=()
-unreadable_cases=yes
-if [ "$(id -u)" = 0 ]; then
-    if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
-        locked_run_as=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
-        if ! "${locked_run_as[@]}" test -r "$work/lsan.supp"; then
-            unreadable_cases=""
-            echo "unreadable files: skipped (the user nobody cannot enter the temporary folder $work)"
-        fi
-    else
-        unreadable_cases=""
-        echo "unreadable files: skipped (run as root, and setpriv or the user nobody is missing)"
-    fi
-fi
+# As root the unreadable files are tried as the user nobody (see the working folder above).
 for target in "murkorb $map" "murkorb res/gfx.png" "murkorb res/tiles.png" "paddles powerup.png"; do
     read -r program file <<<"$target"
-    fresh_copy; rm "$work/bin/$file"; mkdir "$work/bin/$file";    fails "$file a folder" "$program" "$file" "is a directory"
-    fresh_copy; rm "$work/bin/$file"; mkfifo "$work/bin/$file";   fails "$file a FIFO" "$program" "$file" "not a regular file"
-    fresh_copy; ln -sf /dev/zero "$work/bin/$file";               fails "$file linked to /dev/zero" "$program" "$file" "not a regular file"
-    [ -n "$unreadable_cases" ] || continue
+    if [ "$selection" = all ]; then
+        fresh_copy; rm "$work/bin/$file"; mkdir "$work/bin/$file";    fails "$file a folder" "$program" "$file" "is a directory"
+        fresh_copy; rm "$work/bin/$file"; mkfifo "$work/bin/$file";   fails "$file a FIFO" "$program" "$file" "not a regular file"
+        fresh_copy; ln -sf /dev/zero "$work/bin/$file";               fails "$file linked to /dev/zero" "$program" "$file" "not a regular file"
+    fi
     fresh_copy; chmod 000 "$work/bin/$file"
-    run_as=("${locked_run_as[@]}");                               fails "$file unreadable" "$program" "$file" "permission denied"
+    run_as=("${locked_run_as[@]}");                                   fails "$file unreadable" "$program" "$file" "permission denied"
     run_as=()
 done
 

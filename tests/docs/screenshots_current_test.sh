@@ -9,7 +9,7 @@ POWERUP=$3
 SAME_PIXELS=$4
 DOCS=$5
 
-fresh=$(mktemp -d)
+fresh=$(mktemp -d) || exit 1
 trap 'rm -rf "$fresh"' EXIT
 
 "$MURKORB_SCREENSHOTS" "$fresh" || { echo "FAIL: murkorb_screenshots did not write its pictures"; exit 1; }

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# A fuzz run ended with Ctrl+C leaves no temporary folder behind: the run's process group gets
-# SIGINT while the target is busy writing inputs to its working folder.
+# A fuzz run that is stopped while the target is busy writing inputs to its working folder
+# ends at once, with the target's exit code, and leaves no temporary folder and no process
+# behind. Each case stops a fresh run in its own way:
+#   Ctrl+C             SIGINT to the run's whole process group, as a terminal sends it
+#   SIGTERM to runner  SIGTERM to the runner script alone, as a process manager sends it
 # Usage: interrupted_run_test.sh FUZZER SEEDS
 set -u
 fuzzer=$1 seeds=$2
 runner="$(dirname "$0")/run_fuzzer.sh"
-temp=$(mktemp -d) corpus=$(mktemp -d)
-trap 'rm -rf "$temp" "$corpus"' EXIT
-set -m  # the run gets a process group of its own, as a command started from a terminal does
+scratch=$(mktemp -d) || exit 1
+trap 'rm -rf "$scratch"' EXIT
+set -m  # each run gets a process group of its own, as a command started from a terminal does
+# libFuzzer's exit code for a run ended by SIGINT or SIGTERM.
+interrupted_code=72
 
-TMPDIR="$temp" bash "$runner" "$fuzzer" "$corpus/work" "$seeds" -max_total_time=120 >"$corpus/log" 2>&1 &
-run=$!
-# Runs CMD until it succeeds, at most 30 seconds.
+# Runs CMD until it succeeds, at most 30 seconds (the runs are given 120).
 within_30s() {
     local deadline=$((SECONDS + 30))
     until "$@"; do
@@ -19,19 +22,48 @@ within_30s() {
         sleep 0.05
     done
 }
-started() { [ -n "$(find "$temp" -mindepth 2 -name res -print -quit)" ]; }
-ended() { ! kill -0 "$run" 2>/dev/null; }
-if ! within_30s started; then
-    kill -KILL -- -"$run" 2>/dev/null
-    echo "FAIL: the fuzz run made no working folder in TMPDIR"; cat "$corpus/log"; exit 1
-fi
-kill -INT -- -"$run"
-if ! within_30s ended; then
-    kill -KILL -- -"$run"
-    echo "FAIL: the fuzz run did not end on Ctrl+C"; exit 1
-fi
-left=$(find "$temp" -mindepth 1)
-if [ -n "$left" ]; then
-    echo "FAIL: the interrupted fuzz run left behind:"; echo "$left"; exit 1
-fi
-echo "interrupted fuzz run: nothing left behind"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# case | kill arguments, where RUN stands for the runner's pid
+cases="Ctrl+C|-INT -- -RUN
+SIGTERM to runner|-TERM RUN"
+
+n=0
+while IFS='|' read -r name signal; do
+    n=$((n + 1))
+    temp="$scratch/tmp$n" corpus="$scratch/corpus$n"
+    mkdir "$temp" "$corpus"
+    TMPDIR="$temp" bash "$runner" "$fuzzer" "$corpus/work" "$seeds" -max_total_time=120 >"$corpus/log" 2>&1 &
+    run=$!
+    # Busy: an input written to a file in the target's working folder.
+    started() { [ -n "$(find "$temp" -mindepth 2 -type f -print -quit)" ]; }
+    ended() { ! kill -0 "$run" 2>/dev/null; }
+    group_gone() { ! kill -0 -- -"$run" 2>/dev/null; }
+    if ! within_30s started; then
+        kill -KILL -- -"$run" 2>/dev/null
+        fail "$name: the fuzz run wrote no input in TMPDIR: $(cat "$corpus/log")"
+        continue
+    fi
+    # shellcheck disable=SC2086  # the kill arguments are a list
+    kill ${signal//RUN/$run}
+    if ! within_30s ended; then
+        kill -KILL -- -"$run" 2>/dev/null
+        fail "$name: the fuzz run did not end"
+        continue
+    fi
+    wait "$run"
+    code=$?
+    [ "$code" = "$interrupted_code" ] || fail "$name: exit code $code, not the target's $interrupted_code"
+    within_30s group_gone || { fail "$name: the target still runs"; kill -KILL -- -"$run" 2>/dev/null; }
+    left=$(find "$temp" -mindepth 1)
+    [ -z "$left" ] || fail "$name: the stopped run left behind: $left"
+    [ "$failures" = 0 ] && echo "$name: ended with exit code $code, nothing left behind"
+done <<<"$cases"
+
+[ "$failures" = 0 ] && echo "stopped fuzz runs: all cases passed"
+exit $((failures > 0))

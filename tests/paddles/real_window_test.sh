@@ -13,7 +13,7 @@ source "$HERE/../tools/xvfb.sh"
 xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
 
 xvfb_start || exit 1
-frame=$(mktemp --suffix=.ppm)
+frame="$XVFB_TMP/frame.ppm"
 
 # Captures the window and loads what it shows into PROMPT_WHITE, LEFT_TOP, BALL_X, ...
 look() {
@@ -123,7 +123,7 @@ fi
 
 # The display goes away while the question waits for a key (the session ends): the program
 # ends with its one line and exit code 1 rather than waiting on the dead connection.
-errors=$(mktemp)
+errors="$XVFB_TMP/errors"
 xvfb_launch game_pid "$PADDLES" 2>"$errors"
 window=$(xvfb_wait_window Paddles 20)
 if [ -n "$window" ] && xvfb_wait_until 20 prompt_shown; then
@@ -132,8 +132,6 @@ if [ -n "$window" ] && xvfb_wait_until 20 prompt_shown; then
 else
     fail "display lost: no question shown"
 fi
-rm -f "$errors"
 
-rm -f "$frame"
 [ "$failures" = 0 ] && echo "paddles in a real window: all checks passed"
 exit $((failures > 0))

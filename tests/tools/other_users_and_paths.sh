@@ -12,12 +12,13 @@ repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel) || exit 2
 jobs=${1:-$(nproc)}
 debian_user_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 
-top=$(mktemp -d)  # mode 700: no other user can enter it
-user=""
+top=$(mktemp -d) || exit 1  # mode 700: no other user can enter it
+# The account that this run made: the only one that the clean-up may touch.
+made_user=""
 cleanup() {
-    if [ -n "$user" ]; then
-        pkill -KILL -u "$user" 2>/dev/null
-        userdel --remove "$user" 2>/dev/null
+    if [ -n "$made_user" ]; then
+        pkill -KILL -u "$made_user" 2>/dev/null
+        userdel --remove "$made_user" 2>/dev/null
     fi
     rm -rf "$top"
 }
@@ -44,8 +45,13 @@ report "(a) root, odd path in a closed folder" $?
 # (b) A new user with Debian's default PATH, in a clone of its own. The clone copies the
 # objects (no hard links), since they change owner.
 user="mo-trial-$$"
-useradd --create-home --shell /bin/bash "$user" || exit 1
+if ! useradd --create-home --shell /bin/bash "$user"; then
+    echo "other_users_and_paths.sh: useradd failed for $user; any account of that name is left as it is" >&2
+    exit 1
+fi
+made_user=$user
 home=$(getent passwd "$user" | cut -d: -f6)
+[ -n "$home" ] && [ -d "$home" ] || { echo "other_users_and_paths.sh: $user has no home folder" >&2; exit 1; }
 git clone -q --no-hardlinks "$repo" "$home/murkorb" && chown -R "$user:" "$home/murkorb" || exit 1
 echo "== (b) as $user (uid $(id -u "$user")) in $home/murkorb, PATH=$debian_user_path"
 runuser -u "$user" -- env -i HOME="$home" USER="$user" LOGNAME="$user" SHELL=/bin/bash \

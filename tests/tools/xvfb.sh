@@ -23,6 +23,10 @@
 #                                   background by a script ignores SIGINT from its start)
 #   fail MESSAGE...                 report a failed check and count it in $failures
 #
+# XVFB_TMP is a folder of the run's own, made when this file is sourced and removed on exit
+# however the script ends (SIGKILL aside; a caller that sets its own EXIT trap calls
+# xvfb_cleanup in it): the caller's temporary files go there.
+#
 # A caller without Xvfb or xdotool can skip: xvfb_available || exit 77
 
 XVFB_PID=""
@@ -51,6 +55,7 @@ xvfb_cleanup() {
 }
 trap xvfb_cleanup EXIT
 trap 'exit 130' INT TERM
+XVFB_TMP=$(mktemp -d) || { echo "xvfb.sh: cannot make a temporary folder" >&2; exit 1; }
 
 xvfb_wait_until() {
     local seconds=$1
@@ -64,7 +69,6 @@ xvfb_wait_until() {
 
 xvfb_start() {
     local screen=${1:-640x480x24}
-    XVFB_TMP=$(mktemp -d)
     # Xvfb chooses a free display itself and writes its number to the descriptor. Without
     # -noreset the server resets whenever its last client leaves, and a program that connects
     # during that reset cannot open its window (seen between the back-to-back starts of the

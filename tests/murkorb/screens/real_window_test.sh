@@ -13,9 +13,9 @@ xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
 # Generous bounds: the game's loops run unpaced, and a busy machine slows every capture.
 WAIT=60
 xvfb_start 800x700x24 || exit 1
-frame=$(mktemp --suffix=.ppm)
-work=$(mktemp -d)
-trap 'rm -rf "$frame" "$work"; xvfb_cleanup' EXIT
+frame="$XVFB_TMP/frame.ppm"
+work="$XVFB_TMP/work"
+mkdir "$work"
 
 xvfb_launch game_pid "$MURKORB"
 window=$(xvfb_wait_window Murkorb "$WAIT")

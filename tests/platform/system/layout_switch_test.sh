@@ -13,7 +13,7 @@ command -v setxkbmap >/dev/null || { echo "setxkbmap missing: skipped"; exit 77;
 
 xvfb_start || exit 1
 setxkbmap us || { fail "setxkbmap us failed"; exit 1; }
-out=$(mktemp)
+out="$XVFB_TMP/probe_out"
 xvfb_launch probe_pid "$PROBE" >"$out"
 window=$(xvfb_wait_window probe 20)
 if [ -z "$window" ]; then
@@ -57,7 +57,6 @@ if xvfb_wait_exit "$probe_pid" 20; then
 else
     fail "Space did not end the probe"
 fi
-rm -f "$out"
 
 [ "$failures" = 0 ] && echo "layout switch: all checks passed"
 exit $((failures > 0))

@@ -6,7 +6,7 @@
 # runs as asked.
 # Usage: missing_display_test.sh PROGRAM...
 set -u
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() {

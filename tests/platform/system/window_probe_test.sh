@@ -10,17 +10,16 @@ source "$(dirname "$0")/../../tools/xvfb.sh"
 xvfb_available || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
 
 # No display: one line naming the reason, exit code 1.
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$PROBE" >/dev/null 2>"${TMPDIR:-/tmp}/probe_err.$$"
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$PROBE" >/dev/null 2>"$XVFB_TMP/no_display_errors"
 code=$?
-lines=$(wc -l <"${TMPDIR:-/tmp}/probe_err.$$")
-message=$(cat "${TMPDIR:-/tmp}/probe_err.$$")
-rm -f "${TMPDIR:-/tmp}/probe_err.$$"
+lines=$(wc -l <"$XVFB_TMP/no_display_errors")
+message=$(cat "$XVFB_TMP/no_display_errors")
 [ "$code" = 1 ] || fail "without a display the exit code is $code, not 1"
 [ "$lines" = 1 ] || fail "without a display $lines lines on standard error, not 1: $message"
 [[ "$message" == window_probe:\ cannot\ open\ a\ window:\ ?* ]] || fail "unexpected message: $message"
 
 xvfb_start || exit 1
-out=$(mktemp)
+out="$XVFB_TMP/probe_out"
 xvfb_launch probe_pid "$PROBE" >"$out"
 window=$(xvfb_wait_window probe 20)
 if [ -z "$window" ]; then
@@ -48,7 +47,7 @@ xvfb_wait_until 20 pixels_match || fail "pixels: $(xvfb_capture --name probe "${
 [ "$(xvfb_capture --name probe --size)" = "200 150" ] || fail "window size $(xvfb_capture --name probe --size)"
 
 # The text: some white pixels in its box, none left of it.
-ppm=$(mktemp)
+ppm="$XVFB_TMP/probe.ppm"
 xvfb_capture --name probe --ppm "$ppm" || fail "no capture"
 white_in_box=$(python3 - "$ppm" <<'PY'
 import sys
@@ -68,7 +67,6 @@ PY
 read -r inside outside <<<"$white_in_box"
 [ "${inside:-0}" -gt 20 ] || fail "text: $inside white pixels in its box"
 [ "${outside:-1}" = 0 ] || fail "text: $outside pixels left of its box"
-rm -f "$ppm"
 
 # Keys reach the program as its key codes, and typed characters in their order; a keypad
 # digit types its digit but is no main-row digit key (xdotool presses Num Lock, 144, to
@@ -130,10 +128,9 @@ if xvfb_wait_exit "$probe_pid" 20; then
 else
     fail "Space did not end the probe"
 fi
-rm -f "$out"
 
 # The display goes away (the session ends, or the window manager kills the client).
-errors=$(mktemp)
+errors="$XVFB_TMP/probe_errors"
 xvfb_launch probe_pid "$PROBE" >/dev/null 2>"$errors"
 window=$(xvfb_wait_window probe 20)
 if [ -n "$window" ]; then
@@ -141,7 +138,6 @@ if [ -n "$window" ]; then
 else
     fail "display lost: no window titled probe"
 fi
-rm -f "$errors"
 
 [ "$failures" = 0 ] && echo "window probe: all checks passed"
 exit $((failures > 0))
