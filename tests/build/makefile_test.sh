@@ -6,7 +6,7 @@
 # Usage: makefile_test.sh MAKEFILE
 set -u
 makefile=$(realpath "$1")
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() {

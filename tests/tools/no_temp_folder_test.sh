@@ -36,7 +36,8 @@ cases="tools/other_users_and_paths.sh|1
 platform/system/window_probe_test.sh|$program $program
 platform/system/missing_display_test.sh|$program
 paddles/screenshots_test.sh|$program $program
-docs/screenshots_current_test.sh|$program $program $program $program $scratch"
+docs/screenshots_current_test.sh|$program $program $program $program $scratch
+build/makefile_test.sh|$scratch/Makefile"
 
 while IFS='|' read -r script arguments; do
     : >"$log"
