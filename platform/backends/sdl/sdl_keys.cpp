@@ -108,7 +108,7 @@ constexpr OwnCodeKey kNonUsCharacterKeys[] = {
 constexpr int kRoCode = 226;
 
 // The codes a character key takes when the one it wants is another key's: the punctuation keys'
-// codes in their order, then these further codes of that kind.
+// codes from the lowest, then these further codes of that kind.
 constexpr int kFurtherSpareCodes[] = {223, 226, 225, 227, 228, 230, 233, 234, 235, 236, 237, 238, 239,
                                       240, 241, 242, 243, 244, 245};
 
@@ -134,12 +134,13 @@ constexpr auto kCodeAtPosition = [] {
 
 constexpr bool FitsTheTable(int code) { return code >= 0 && code < kCodeCount; }
 static_assert(std::all_of(kCodeAtPosition.begin(), kCodeAtPosition.end(), FitsTheTable) &&
-              std::all_of(kSpareCodes.begin(), kSpareCodes.end(), FitsTheTable) && FitsTheTable(kRoCode));
+                  std::all_of(kSpareCodes.begin(), kSpareCodes.end(), FitsTheTable) && FitsTheTable(kRoCode),
+              "every key code must be below kCodeCount");
 
 // The keys whose codes depend on what they type, in the order in which they claim codes: of two
 // keys that want one code, the earlier keeps it. The letters and the US keyboard's punctuation
 // (kUsCharacterKeyCount) come first, then the keys that US keyboards lack.
-constexpr size_t kUsCharacterKeyCount = 26 + std::size(kPunctuationKeys);
+constexpr size_t kUsCharacterKeyCount = (SDL_SCANCODE_Z - SDL_SCANCODE_A + 1) + std::size(kPunctuationKeys);
 constexpr auto kCharacterKeys = [] {
     std::array<SDL_Scancode, kUsCharacterKeyCount + std::size(kNonUsCharacterKeys)> keys{};
     auto next = keys.begin();
