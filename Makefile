@@ -14,7 +14,7 @@ PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-
            libbenchmark-dev python3 xvfb xdotool x11-xkb-utils libx11-dev libwayland-dev weston clang \
            libclang-rt-dev
 
-.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build asan-build soak release-build bench windows-under-load other-users-and-paths clean
+.PHONY: all setup build run paddles test test-fast test-asan test-fuzz fuzz fuzz-build asan-build soak release-build clang-release-build bench windows-under-load other-users-and-paths clean
 
 all: build
 
@@ -44,8 +44,8 @@ paddles: build
 
 # The whole suite, then the same tests and the soaks of both games under
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, then a short run of every
-# fuzz target, then the release build of the programs and the benchmarks.
-test: test-fast test-asan test-fuzz release-build
+# fuzz target, then every target of the release configuration, built by GCC and by clang.
+test: test-fast test-asan test-fuzz release-build clang-release-build
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE soak
@@ -93,6 +93,11 @@ release-build: setup
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON $(CONFIGURE_FLAGS)
 	cmake --build build-bench -j $(JOBS)
 
+# The same configuration built by clang, whose warnings differ from GCC's.
+clang-release-build: setup
+	cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON $(CONFIGURE_FLAGS)
+	cmake --build build-clang -j $(JOBS)
+
 # The release build; prints one table of benchmarks, then the real-window pacing rows under a
 # virtual X server.
 bench: release-build
@@ -100,4 +105,4 @@ bench: release-build
 	bash bench/present_pacing.sh build-bench/bin/present_pacing
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench build-clang

@@ -23,9 +23,9 @@ configure_lines() {
 
 # case | make target and variables | what each configure line must hold | what none may hold
 cases=(
-    "CI unset|build asan-build fuzz-build release-build|-DWERROR=OFF|-DWERROR=ON"
-    "CI=true|build asan-build fuzz-build release-build CI=true|-DWERROR=ON|-DWERROR=OFF"
-    "CI=false|build asan-build fuzz-build release-build CI=false|-DWERROR=OFF|-DWERROR=ON"
+    "CI unset|build asan-build fuzz-build release-build clang-release-build|-DWERROR=OFF|-DWERROR=ON"
+    "CI=true|build asan-build fuzz-build release-build clang-release-build CI=true|-DWERROR=ON|-DWERROR=OFF"
+    "CI=false|build asan-build fuzz-build release-build clang-release-build CI=false|-DWERROR=OFF|-DWERROR=ON"
     "CI=true with CMAKE_FLAGS|build release-build CI=true CMAKE_FLAGS=-DEXTRA=1|-DWERROR=ON -DEXTRA=1|-DWERROR=OFF"
     "CI=true, WERROR=OFF asked for|build CI=true WERROR=OFF|-DWERROR=OFF|-DWERROR=ON"
 )
@@ -47,10 +47,11 @@ done
 lines=$(cd "$work" && CI=true make --no-print-directory -n -f "$makefile" build | grep '^cmake -S ')
 [[ "$lines" == *" -DWERROR=ON"* ]] || fail "CI=true in the environment: $lines"
 
-# The release step builds the whole configuration, not a list of targets.
-release_build=$(cd "$work" && make --no-print-directory -n -f "$makefile" release-build | grep '^cmake --build ')
-[ -n "$release_build" ] || fail "release-build runs no cmake --build"
-[[ "$release_build" == *--target* ]] && fail "release-build builds only some targets: $release_build"
+# make test ends with the release configuration built whole, not a list of its targets, by GCC
+# and by clang.
+builds=$(cd "$work" && make --no-print-directory -n -f "$makefile" test | grep -E '^cmake --build build-(bench|clang) ')
+[ "$(wc -l <<<"$builds")" = 2 ] || fail "make test builds the release configuration not twice: $builds"
+[[ "$builds" == *--target* ]] && fail "a release build builds only some targets: $builds"
 
 # Package set-up: stand-ins for id (the user), sudo (runs the command with a reset
 # environment, as sudo does) and apt-get (records what it was asked and DEBIAN_FRONTEND).
