@@ -90,7 +90,7 @@ other-users-and-paths: setup
 # Every target of the release configuration (the programs, the benchmarks, the tests and the
 # tools), warnings as errors under CI: its optimiser finds warnings that the other builds miss.
 release-build: setup
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON $(CONFIGURE_FLAGS)
+	cmake -S . -B build-bench -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON $(CONFIGURE_FLAGS)
 	cmake --build build-bench -j $(JOBS)
 
 # The same configuration built by clang, whose warnings differ from GCC's.

@@ -14,11 +14,20 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The cmake configure lines that `make -n TARGET VARIABLES...` prints, CI unset in the
-# environment unless given.
+# make_alone [NAME=VALUE...] -- ARGUMENTS...: runs make on the Makefile under test, in the
+# working folder, with none of the settings of a make that runs this test (its command-line
+# variables come through MAKEFLAGS) or of the environment, but the NAME=VALUE given.
+make_alone() {
+    local environment=()
+    while [ "$1" != -- ]; do environment+=("$1"); shift; done
+    shift
+    (cd "$work" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u CI -u WERROR -u CMAKE_FLAGS "${environment[@]}" \
+        make --no-print-directory -f "$makefile" "$@")
+}
+
+# The cmake configure lines that `make -n TARGET VARIABLES...` prints.
 configure_lines() {
-    (cd "$work" && env -u CI -u WERROR -u CMAKE_FLAGS make --no-print-directory -n -f "$makefile" "$@") |
-        grep '^cmake -S '
+    make_alone -- -n "$@" | grep '^cmake -S '
 }
 
 # case | make target and variables | what each configure line must hold | what none may hold
@@ -44,14 +53,22 @@ for row in "${cases[@]}"; do
     [ "$(wc -l <<<"$lines")" = "$targets" ] || fail "$name: $(wc -l <<<"$lines") configure lines for $targets targets"
 done
 # The same from the environment, as .ci/run sets it.
-lines=$(cd "$work" && CI=true make --no-print-directory -n -f "$makefile" build | grep '^cmake -S ')
+lines=$(make_alone CI=true -- -n build | grep '^cmake -S ')
 [[ "$lines" == *" -DWERROR=ON"* ]] || fail "CI=true in the environment: $lines"
 
 # make test ends with the release configuration built whole, not a list of its targets, by GCC
 # and by clang.
-builds=$(cd "$work" && make --no-print-directory -n -f "$makefile" test | grep -E '^cmake --build build-(bench|clang) ')
-[ "$(wc -l <<<"$builds")" = 2 ] || fail "make test builds the release configuration not twice: $builds"
-[[ "$builds" == *--target* ]] && fail "a release build builds only some targets: $builds"
+commands=$(make_alone -- -n test)
+for build in "build-bench g++" "build-clang clang++"; do
+    read -r folder compiler <<<"$build"
+    configure=$(grep -E "^cmake -S \. -B $folder " <<<"$commands")
+    for word in "-DCMAKE_CXX_COMPILER=$compiler" -DCMAKE_BUILD_TYPE=Release; do
+        [[ " $configure " == *" $word "* ]] || fail "make test configures $folder without $word: ${configure:-no line}"
+    done
+    whole=$(grep -E "^cmake --build $folder " <<<"$commands")
+    [ -n "$whole" ] || fail "make test does not build $folder"
+    [[ "$whole" == *--target* ]] && fail "make test builds only some targets of $folder: $whole"
+done
 
 # Package set-up: stand-ins for id (the user), sudo (runs the command with a reset
 # environment, as sudo does) and apt-get (records what it was asked and DEBIAN_FRONTEND).
@@ -71,8 +88,8 @@ STUB
 chmod +x "$work/bin/"*
 for uid in 0 1000; do
     log="$work/apt.$uid"
-    (cd "$work" && FAKE_UID=$uid APT_LOG="$log" PATH="$work/bin:$PATH" \
-        make --no-print-directory -s -f "$makefile" setup PACKAGES=no-such-package-here) >/dev/null 2>&1 ||
+    make_alone FAKE_UID="$uid" APT_LOG="$log" PATH="$work/bin:$PATH" -- \
+        -s setup PACKAGES=no-such-package-here >/dev/null 2>&1 ||
         fail "user $uid: setup failed"
     grep -qx "install DEBIAN_FRONTEND=noninteractive" "$log" 2>/dev/null ||
         fail "user $uid: apt-get install ran with $(grep '^install' "$log" 2>/dev/null || echo 'no install')"

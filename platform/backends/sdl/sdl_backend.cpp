@@ -137,7 +137,7 @@ private:
         switch (event.type) {
             case SDL_KEYDOWN: {
                 const bool autoRepeat = event.key.repeat != 0;
-                if (int key = keys_.Press(event.key.keysym.scancode, autoRepeat)) PostKeyDown(key, autoRepeat);
+                if (int key = keys_.Press(event.key.keysym.scancode)) PostKeyDown(key, autoRepeat);
                 break;
             }
             case SDL_KEYUP:

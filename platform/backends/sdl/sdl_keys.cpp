@@ -104,11 +104,13 @@ constexpr OwnCodeKey kNonUsCharacterKeys[] = {
     {SDL_SCANCODE_NONUSHASH, 220},       // the ISO key beside Enter
 };
 
-// The key beside right Shift is the Ro key of Japanese keyboards where it types a backslash.
+// The code of the key beside right Shift where it types a backslash: the Ro key of Japanese
+// keyboards, which have no ISO key beside left Shift, whose code this is too.
 constexpr int kRoCode = 226;
 
 // The codes a character key takes when the one it wants is another key's: the punctuation keys'
-// codes from the lowest, then these further codes of that kind.
+// codes from the lowest, then these further codes of that kind. The order decides which key gets
+// which code: reordering them changes codes.
 constexpr int kFurtherSpareCodes[] = {223, 226, 225, 227, 228, 230, 233, 234, 235, 236, 237, 238, 239,
                                       240, 241, 242, 243, 244, 245};
 
@@ -120,6 +122,18 @@ constexpr auto kSpareCodes = [] {
     std::copy(std::begin(kFurtherSpareCodes), std::end(kFurtherSpareCodes), next);
     return codes;
 }();
+
+// Whether no position is listed twice in the position tables, which would give it two codes.
+constexpr bool EachPositionListedOnce() {
+    std::array<int, SDL_NUM_SCANCODES> listed{};
+    for (const KeyRun& run : kKeys) {
+        for (int position = run.first; position <= run.last; ++position) ++listed[position];
+    }
+    for (const PunctuationKey& key : kPunctuationKeys) ++listed[key.position];
+    for (const OwnCodeKey& key : kNonUsCharacterKeys) ++listed[key.position];
+    return std::all_of(listed.begin(), listed.end(), [](int times) { return times <= 1; });
+}
+static_assert(EachPositionListedOnce(), "a key position is listed twice");
 
 // Every key's code by position.
 constexpr auto kCodeAtPosition = [] {
@@ -230,9 +244,9 @@ KeyCodes VirtualKeyCodes(const KeyLayout& layout) {
     return codes;
 }
 
-int KeyTranslator::Press(SDL_Scancode position, bool autoRepeat) {
+int KeyTranslator::Press(SDL_Scancode position) {
     if (unsigned(position) >= unsigned(SDL_NUM_SCANCODES)) return 0;
-    if (!autoRepeat || held_[position] == 0) held_[position] = codes_[position];
+    if (held_[position] == 0) held_[position] = codes_[position];
     return held_[position];
 }
 

@@ -27,13 +27,15 @@ KeyLayout CurrentKeyLayout();
 KeyCodes VirtualKeyCodes(const KeyLayout& layout);
 
 // Turns key events into codes under the layout in force. A key goes up, and repeats, with the
-// code it went down with, even when the layout changed while it was held. A code held by two
-// keys (both Shifts, or two keys that a layout switch gave one code) stays held until both are up.
+// code it went down with, even when the layout changed while it was held. A code that several
+// held keys give (both Shifts, or two keys that a layout switch gave one code) stays held until
+// the last of them goes up.
 class KeyTranslator {
 public:
     void SetLayout(const KeyLayout& layout) { codes_ = VirtualKeyCodes(layout); }
-    // The code that goes down, or repeats; 0 for a key without one.
-    int Press(SDL_Scancode position, bool autoRepeat);
+    // The code that goes down, or repeats, as the key goes down or repeats; 0 for a key without
+    // one. A key that is held keeps its code.
+    int Press(SDL_Scancode position);
     // The code that goes up, or 0 when none does: another held key still holds it, or the key
     // was never seen going down (it was pressed before the window had the focus).
     int Release(SDL_Scancode position);

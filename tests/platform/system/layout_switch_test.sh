@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The probe in a real window while the user switches keyboard layouts: a key held across the
 # switch is released with the code it went down with, keys pressed afterwards get the new
-# layout's codes, and a code that two held keys come to share stays held until both are up. Keys are sent by X keycode (evdev: 38 is where US keyboards have A, 58 where
-# they have M), since xdotool would look a key name up in whichever layout is in force.
+# layout's codes, and a code that two held keys come to share stays held until both are up.
+# Keys are sent by X keycode (evdev: 38 is where US keyboards have A, 58 where they have M),
+# since xdotool would look a key name up in whichever layout is in force.
 # Usage: layout_switch_test.sh PROBE XCAPTURE
 set -u
 PROBE=$1
@@ -47,7 +48,8 @@ xvfb_keydown "$window" 38 || fail "key not pressed"
 xvfb_wait_until 20 held_is 65 || fail "A held under us: $(last_held)"
 setxkbmap fr || fail "setxkbmap fr failed"
 { xvfb_keydown "$window" 24 && xvfb_keyup "$window" 38 && xvfb_keydown "$window" 39; } || fail "keys not sent"
-xvfb_wait_until 20 held_is "65 83" || fail "the A key up under fr, a held: $(last_held), not held 65 83"
+xvfb_wait_until 20 held_is "65 83" ||
+    fail "under fr, the key that was A went up while the one typing a is down: $(last_held), not held 65 83"
 { xvfb_keyup "$window" 39 && xvfb_keyup "$window" 24; } || fail "keys not released"
 xvfb_wait_until 20 held_is none || fail "after both keys went up: $(last_held)"
 

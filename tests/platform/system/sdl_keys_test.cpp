@@ -177,6 +177,10 @@ const LayoutKeyCase kLayoutKeyCases[] = {
     {"br: keypad separator (ABNT C2)", layouts::Brazilian, SDL_SCANCODE_KP_COMMA, 194},
     {"br: semicolon (where us has /)", layouts::Brazilian, SDL_SCANCODE_SLASH, 186},
     {"br: apostrophe (where us has `)", layouts::Brazilian, SDL_SCANCODE_GRAVE, 222},
+    {"de: sharp s (where us has -), the first spare code", layouts::German, SDL_SCANCODE_MINUS, 191},
+    {"de: dead acute (where us has =), the next spare code", layouts::German, SDL_SCANCODE_EQUALS, 221},
+    {"br: c cedilla (where us has ;), a spare code", layouts::Brazilian, SDL_SCANCODE_SEMICOLON, 192},
+    {"jp: # where ISO keyboards have it, a further spare code", layouts::Japanese, SDL_SCANCODE_NONUSHASH, 227},
     {"us: backslash", layouts::Us, SDL_SCANCODE_BACKSLASH, 220},
     {"us: ISO key beside left Shift", layouts::Us, SDL_SCANCODE_NONUSBACKSLASH, 226},
 };
@@ -249,7 +253,7 @@ TEST(SdlKeys, EveryKeyOfAPcKeyboardHasACodeFromOneTo255) {
 // held; a key-up that follows no key-down (the key was pressed before the window had the focus)
 // changes nothing; losing the focus releases everything.
 struct KeyStep {
-    enum Kind { kPress, kRepeat, kRelease, kSwitchLayout, kLoseFocus } kind;
+    enum Kind { kPress, kRelease, kSwitchLayout, kLoseFocus } kind;  // kPress: a key-down or a repeat
     SDL_Scancode position;
     int code;                      // what the translator returns: 0 for nothing
     KeyLayout (*layout)() = nullptr;  // for kSwitchLayout
@@ -264,7 +268,7 @@ KeySequence BothDown(const char* name, SDL_Scancode first, SDL_Scancode second, 
     return {name,
             {{KeyStep::kPress, first, code},
              {KeyStep::kPress, second, code},
-             {KeyStep::kRepeat, second, code},
+             {KeyStep::kPress, second, code},  // a repeat
              {KeyStep::kRelease, first, 0},
              {KeyStep::kRelease, second, code}}};
 }
@@ -278,7 +282,7 @@ const KeySequence kKeySequences[] = {
     {"a key held across a layout switch goes up and repeats with its code",
      {{KeyStep::kPress, SDL_SCANCODE_A, 65},
       {KeyStep::kSwitchLayout, SDL_SCANCODE_UNKNOWN, 0, layouts::French},
-      {KeyStep::kRepeat, SDL_SCANCODE_A, 65},
+      {KeyStep::kPress, SDL_SCANCODE_A, 65},  // a repeat
       {KeyStep::kRelease, SDL_SCANCODE_A, 65},
       {KeyStep::kPress, SDL_SCANCODE_A, 81},
       {KeyStep::kRelease, SDL_SCANCODE_A, 81}}},
@@ -294,7 +298,7 @@ const KeySequence kKeySequences[] = {
       {KeyStep::kRelease, SDL_SCANCODE_RSHIFT, 0},
       {KeyStep::kRelease, SDL_SCANCODE_LSHIFT, 16}}},
     {"a key pressed before the window had the focus, then repeating",
-     {{KeyStep::kRepeat, SDL_SCANCODE_W, 87}, {KeyStep::kRelease, SDL_SCANCODE_W, 87}}},
+     {{KeyStep::kPress, SDL_SCANCODE_W, 87}, {KeyStep::kRelease, SDL_SCANCODE_W, 87}}},
     {"losing the focus releases every key",
      {{KeyStep::kPress, SDL_SCANCODE_LSHIFT, 16},
       {KeyStep::kPress, SDL_SCANCODE_RSHIFT, 16},
@@ -314,8 +318,7 @@ TEST(SdlKeys, KeysGoUpWithTheCodesTheyHold) {
             const KeyStep& step = sequence.steps[i];
             int code = 0;
             switch (step.kind) {
-                case KeyStep::kPress: code = keys.Press(step.position, false); break;
-                case KeyStep::kRepeat: code = keys.Press(step.position, true); break;
+                case KeyStep::kPress: code = keys.Press(step.position); break;
                 case KeyStep::kRelease: code = keys.Release(step.position); break;
                 case KeyStep::kSwitchLayout: keys.SetLayout(step.layout()); break;
                 case KeyStep::kLoseFocus: keys.ReleaseAll(); break;

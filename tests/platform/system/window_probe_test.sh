@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The probe in a real window under a virtual X server: its pixels, its keys (two keys of one
-# code held together too), closing the window, Space ending it, a start without any display, the signals it ignores, and a display that
-# goes away.
+# code held together too), closing the window, Space ending it, a start without any display,
+# the signals it ignores, and a display that goes away.
 # Usage: window_probe_test.sh PROBE XCAPTURE
 set -u
 PROBE=$1
