@@ -6,13 +6,7 @@
 # Usage: makefile_test.sh MAKEFILE
 set -u
 makefile=$(realpath "$1")
-work=$(mktemp -d) || exit 1
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../tools/scratch.sh"
 
 # make_alone [NAME=VALUE...] -- ARGUMENTS...: runs make on the Makefile under test, in the
 # working folder, with none of the settings of a make that runs this test (its command-line
@@ -21,7 +15,7 @@ make_alone() {
     local environment=()
     while [ "$1" != -- ]; do environment+=("$1"); shift; done
     shift
-    (cd "$work" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u CI -u WERROR -u CMAKE_FLAGS "${environment[@]}" \
+    (cd "$scratch" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u CI -u WERROR -u CMAKE_FLAGS "${environment[@]}" \
         make --no-print-directory -f "$makefile" "$@")
 }
 
@@ -72,23 +66,23 @@ done
 
 # Package set-up: stand-ins for id (the user), sudo (runs the command with a reset
 # environment, as sudo does) and apt-get (records what it was asked and DEBIAN_FRONTEND).
-mkdir "$work/bin"
-cat >"$work/bin/id" <<'STUB'
+mkdir "$scratch/bin"
+cat >"$scratch/bin/id" <<'STUB'
 #!/bin/sh
 [ "$1" = -u ] && echo "$FAKE_UID"
 STUB
-cat >"$work/bin/sudo" <<'STUB'
+cat >"$scratch/bin/sudo" <<'STUB'
 #!/bin/sh
 exec env -i PATH="$PATH" APT_LOG="$APT_LOG" "$@"
 STUB
-cat >"$work/bin/apt-get" <<'STUB'
+cat >"$scratch/bin/apt-get" <<'STUB'
 #!/bin/sh
 echo "$1 DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-unset}" >>"$APT_LOG"
 STUB
-chmod +x "$work/bin/"*
+chmod +x "$scratch/bin/"*
 for uid in 0 1000; do
-    log="$work/apt.$uid"
-    make_alone FAKE_UID="$uid" APT_LOG="$log" PATH="$work/bin:$PATH" -- \
+    log="$scratch/apt.$uid"
+    make_alone FAKE_UID="$uid" APT_LOG="$log" PATH="$scratch/bin:$PATH" -- \
         -s setup PACKAGES=no-such-package-here >/dev/null 2>&1 ||
         fail "user $uid: setup failed"
     grep -qx "install DEBIAN_FRONTEND=noninteractive" "$log" 2>/dev/null ||

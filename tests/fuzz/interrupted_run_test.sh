@@ -8,26 +8,11 @@
 set -u
 fuzzer=$1 seeds=$2
 runner="$(dirname "$0")/run_fuzzer.sh"
-scratch=$(mktemp -d) || exit 1
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/../tools/scratch.sh"
 set -m  # each run gets a process group of its own, as a command started from a terminal does
 # libFuzzer's exit code for a run ended by SIGINT or SIGTERM.
 interrupted_code=72
 
-# Runs CMD until it succeeds, at most 30 seconds (the runs are given 120).
-within_30s() {
-    local deadline=$((SECONDS + 30))
-    until "$@"; do
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.05
-    done
-}
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 # case | kill arguments, where RUN stands for the runner's pid
 cases="Ctrl+C|-INT -- -RUN
@@ -44,14 +29,14 @@ while IFS='|' read -r name signal; do
     started() { [ -n "$(find "$temp" -mindepth 2 -type f -print -quit)" ]; }
     ended() { ! kill -0 "$run" 2>/dev/null; }
     group_gone() { ! kill -0 -- -"$run" 2>/dev/null; }
-    if ! within_30s started; then
+    if ! within 30 started; then
         kill -KILL -- -"$run" 2>/dev/null
         fail "$name: the fuzz run wrote no input in TMPDIR: $(cat "$corpus/log")"
         continue
     fi
     # shellcheck disable=SC2086  # the kill arguments are a list
     kill ${signal//RUN/$run}
-    if ! within_30s ended; then
+    if ! within 30 ended; then
         kill -KILL -- -"$run" 2>/dev/null
         fail "$name: the fuzz run did not end"
         continue
@@ -59,7 +44,7 @@ while IFS='|' read -r name signal; do
     wait "$run"
     code=$?
     [ "$code" = "$interrupted_code" ] || fail "$name: exit code $code, not the target's $interrupted_code"
-    within_30s group_gone || { fail "$name: the target still runs"; kill -KILL -- -"$run" 2>/dev/null; }
+    within 30 group_gone || { fail "$name: the target still runs"; kill -KILL -- -"$run" 2>/dev/null; }
     left=$(find "$temp" -mindepth 1)
     [ -z "$left" ] || fail "$name: the stopped run left behind: $left"
     [ "$failures" = 0 ] && echo "$name: ended with exit code $code, nothing left behind"

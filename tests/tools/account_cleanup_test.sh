@@ -9,13 +9,7 @@
 # Usage: account_cleanup_test.sh
 set -u
 script="$(dirname "$0")/other_users_and_paths.sh"
-scratch=$(mktemp -d) || exit 1
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/scratch.sh"
 
 stubs="$scratch/stubs"
 mkdir "$stubs"

@@ -9,13 +9,7 @@
 # Usage: no_temp_folder_test.sh
 set -u
 tests="$(cd "$(dirname "$0")/.." && pwd)"
-scratch=$(mktemp -d) || exit 1
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/scratch.sh"
 
 stubs="$scratch/stubs"
 mkdir "$stubs"

@@ -9,23 +9,8 @@ tests="$(cd "$(dirname "$0")/.." && pwd)"
 for tool in Xvfb xdotool setxkbmap; do
     command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
 done
-scratch=$(mktemp -d) || exit 1
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/scratch.sh"
 set -m  # each script gets a process group of its own, as a command started from a terminal does
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-# within SECONDS CMD...: runs CMD until it succeeds, at most SECONDS seconds.
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.05
-    done
-}
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # The stand-in: without a display it fails at once, as a program does; with one it notes its

@@ -6,13 +6,7 @@
 # runs as asked.
 # Usage: missing_display_test.sh PROGRAM...
 set -u
-work=$(mktemp -d) || exit 1
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../../tools/scratch.sh"
 # A sanitizer build's report must not pass for the programs' own exit code 1. Leaks are
 # checked, except those of the system's libraries behind SDL.
 export ASAN_OPTIONS=detect_leaks=1:exitcode=86 UBSAN_OPTIONS=exitcode=87
@@ -32,7 +26,7 @@ free_display() {
 }
 x_display=$(free_display) || { fail "no free display number from :900 to :999"; exit 1; }
 # A runtime folder of our own, empty, so no compositor listens in it.
-runtime="$work/runtime"
+runtime="$scratch/runtime"
 mkdir -m 700 "$runtime"
 wayland=missing-compositor
 
@@ -42,12 +36,12 @@ wayland=missing-compositor
 stops() {
     local case=$1 reason=$2 code expected
     shift 2
-    timeout 60 env -u SDL_VIDEODRIVER "$@" "$program" >/dev/null 2>"$work/err" </dev/null
+    timeout 60 env -u SDL_VIDEODRIVER "$@" "$program" >/dev/null 2>"$scratch/err" </dev/null
     code=$?
     expected="$name: cannot open a window: $reason"
     [ "$code" = 1 ] || fail "$name, $case: exit code $code, not 1"
-    [ "$(cat "$work/err")" = "$expected" ] ||
-        fail "$name, $case: standard error is \"$(cat "$work/err")\", not \"$expected\""
+    [ "$(cat "$scratch/err")" = "$expected" ] ||
+        fail "$name, $case: standard error is \"$(cat "$scratch/err")\", not \"$expected\""
 }
 
 # Started so, the program is still running after two seconds, with nothing on standard error.
@@ -55,10 +49,10 @@ stops() {
 runs() {
     local case=$1 code
     shift
-    timeout -k 10 2 env -u SDL_VIDEODRIVER "$@" "$program" >/dev/null 2>"$work/err" </dev/null
+    timeout -k 10 2 env -u SDL_VIDEODRIVER "$@" "$program" >/dev/null 2>"$scratch/err" </dev/null
     code=$?
     [ "$code" = 124 ] || fail "$name, $case: ended with exit code $code within two seconds"
-    [ ! -s "$work/err" ] || fail "$name, $case: standard error is \"$(cat "$work/err")\", not empty"
+    [ ! -s "$scratch/err" ] || fail "$name, $case: standard error is \"$(cat "$scratch/err")\", not empty"
 }
 
 for program in "$@"; do
