@@ -5,6 +5,8 @@
 #   xvfb_launch VAR CMD...          start CMD in the background; its pid goes to VAR and is
 #                                   stopped on exit if still running
 #   xvfb_wait_window TITLE [SECS]   print the id of the window named TITLE once it exists
+#   xvfb_note_window WINDOW TITLE   note that the window was found by TITLE (xvfb_wait_window
+#                                   does): one that cannot be focused is looked up again by it
 #   xvfb_key WINDOW KEY...          focus the window and press and release the keys (xdotool names)
 #   xvfb_keydown / xvfb_keyup WINDOW KEY
 #   xvfb_wait_until SECS CMD...     run CMD until it succeeds, at most SECS seconds
@@ -106,17 +108,29 @@ xvfb_find_window() {
 }
 
 # Polls instead of "search --sync": a search fails outright when a window that it walks
-# disappears meanwhile, as the short-lived windows of a starting program do.
+# disappears meanwhile, as the short-lived windows of a starting program do. The title is noted
+# in a file, since callers run this in a subshell.
 xvfb_wait_window() {
     local title=$1 seconds=${2:-20}
-    xvfb_wait_until "$seconds" xvfb_find_window "$title" && echo "$XVFB_WINDOW"
+    xvfb_wait_until "$seconds" xvfb_find_window "$title" || return 1
+    xvfb_note_window "$XVFB_WINDOW" "$title"
+    echo "$XVFB_WINDOW"
+}
+
+xvfb_note_window() {
+    printf '%s\t%s\n' "$1" "$2" >>"$XVFB_TMP/window_titles"
 }
 
 # Focuses the window; a busy machine can starve xdotool past its timeout, so it tries thrice.
+# The window found may have been a starting program's first one, which SDL replaces by another
+# of the same title while it loads its renderer: a window that cannot be focused is looked up
+# again by the title it was found by.
 xvfb_focus() {
-    local try
+    local window=$1 title try
+    title=$(awk -F '\t' -v id="$window" '$1 == id {print $2; exit}' "$XVFB_TMP/window_titles" 2>/dev/null)
     for try in 1 2 3; do
-        timeout 10 xdotool windowfocus --sync "$1" && return 0
+        timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null && return 0
+        [ -n "$title" ] && xvfb_find_window "$title" && window=$XVFB_WINDOW
     done
     return 1
 }

@@ -98,6 +98,13 @@ xvfb_wait_until 20 keys_seen || fail "keys: $(grep '^key' "$out" | sort -u -k2n 
 [ "$(grep '^char' "$out")" = "$chars_expected" ] || fail "characters: $(grep '^char' "$out" | tr '\n' ' ')"
 [ "$(grep -c '^key 13$' "$out")" = 2 ] || fail "Enter and keypad Enter: $(grep -c '^key 13$' "$out") presses"
 
+# A window found while a program starts can be replaced by another of the same title (SDL does so
+# as it loads its renderer): keys sent to the first still reach the program.
+xvfb_note_window 0x1ffff1 probe
+xvfb_key 0x1ffff1 F2 || fail "a key to a replaced window of the probe not sent"
+key_f2_seen() { grep -qx "key 113" "$out"; }
+xvfb_wait_until 20 key_f2_seen || fail "a key sent to a replaced window of the probe did not arrive"
+
 # A code stays held while any key that gives it is held: of two keys of one code, the first goes
 # up while the second is down. X (88), pressed after that, shows that the release has arrived.
 # Keys are sent by X keycode (evdev): by name, xdotool sends some modifiers otherwise than asked.
