@@ -5,19 +5,14 @@
 # other user they run as that user.
 # Usage: private_tmpdir_test.sh BIN_DIR XCAPTURE
 set -u
-private=$(mktemp -d) || exit 1
-trap 'rm -rf "$private"' EXIT
-chmod 700 "$private"
-out=$(umask 077 && TMPDIR="$private" bash "$(dirname "$0")/bad_files_test.sh" "$1" "$2" unreadable 2>&1)
+source "$(dirname "$0")/../tools/scratch.sh"
+chmod 700 "$scratch"
+out=$(umask 077 && TMPDIR="$scratch" bash "$(dirname "$0")/bad_files_test.sh" "$1" "$2" unreadable 2>&1)
 code=$?
 [ "$code" = 77 ] && { echo "$out"; exit 77; }
-failures=0
-[ "$code" = 0 ] || { echo "FAIL: exit code $code"; failures=$((failures + 1)); }
+[ "$code" = 0 ] || fail "exit code $code"
 for file in res/map.txt res/gfx.png res/tiles.png powerup.png; do
-    if ! grep -q "^$file unreadable: exit code 1, " <<<"$out"; then
-        echo "FAIL: the case \"$file unreadable\" did not run"
-        failures=$((failures + 1))
-    fi
+    grep -q "^$file unreadable: exit code 1, " <<<"$out" || fail "the case \"$file unreadable\" did not run"
 done
 echo "$out"
 [ "$failures" = 0 ] && echo "unreadable files under a private TMPDIR: all cases ran and passed"

@@ -1,5 +1,5 @@
-# Shell library for test scripts that open no window (those that do use xvfb.sh, which has the
-# same): a temporary folder of the script's own in $scratch, removed when the script ends, and
+# Shell library for test scripts (xvfb.sh, for those that open windows, builds on it): a
+# temporary folder of the script's own in $scratch, removed when the script ends, and
 # failed checks counted in $failures. Source it from bash. Without its folder the script stops
 # at once, rather than going on with an empty path and writing elsewhere.
 #

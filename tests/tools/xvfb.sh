@@ -25,16 +25,16 @@
 #                                   background by a script ignores SIGINT from its start)
 #   fail MESSAGE...                 report a failed check and count it in $failures
 #
-# XVFB_TMP is a folder of the run's own, made when this file is sourced and removed on exit
-# however the script ends (SIGKILL aside; a caller that sets its own EXIT trap calls
-# xvfb_cleanup in it): the caller's temporary files go there.
+# XVFB_TMP is a folder of the run's own (scratch.sh's), made when this file is sourced and
+# removed on exit however the script ends (SIGKILL aside; a caller that sets its own EXIT trap
+# calls xvfb_cleanup in it): the caller's temporary files go there.
 #
 # A caller without Xvfb or xdotool can skip: xvfb_available || exit 77
 
+source "$(dirname "${BASH_SOURCE[0]}")/scratch.sh"
+XVFB_TMP=$scratch
 XVFB_PID=""
-failures=0
 XVFB_CHILDREN=()
-XVFB_TMP=""
 XVFB_EXIT_CODE=""
 : "${XCAPTURE:=xcapture}"
 
@@ -57,17 +57,8 @@ xvfb_cleanup() {
 }
 trap xvfb_cleanup EXIT
 trap 'exit 130' INT TERM
-XVFB_TMP=$(mktemp -d) || { echo "xvfb.sh: cannot make a temporary folder" >&2; exit 1; }
 
-xvfb_wait_until() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.05
-    done
-}
+xvfb_wait_until() { within "$@"; }
 
 xvfb_start() {
     local screen=${1:-640x480x24}
@@ -198,9 +189,4 @@ xvfb_check_signals() {
     ((0x$ignored & sigterm)) && fail "$case: SIGTERM is ignored (SigIgn $ignored)"
     ((0x$caught & (sigint | sigterm))) && fail "$case: SIGINT or SIGTERM is caught (SigCgt $caught)"
     return 0
-}
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
 }
